@@ -1,0 +1,26 @@
+# Gives a target every source below a folder but main.cpp. The sources of one sub-folder are compiled as one unit:
+# most of a file's compile time goes on headers, which its neighbours share.
+function(hexfold_sources target folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  target_sources(${target} PRIVATE ${sources})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  foreach(source IN LISTS sources)
+    cmake_path(GET source PARENT_PATH parent)
+    cmake_path(RELATIVE_PATH parent BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+    string(MAKE_C_IDENTIFIER ${parent} group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
+endfunction()
+
+# The library of src/<name>, standing on the layer before it.
+function(hexfold_layer name)
+  add_library(hexfold_${name} STATIC)
+  hexfold_sources(hexfold_${name} ${PROJECT_SOURCE_DIR}/src/${name})
+  target_include_directories(hexfold_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  if(ARGN)
+    target_link_libraries(hexfold_${name} PUBLIC hexfold_${ARGN})
+  else()
+    target_link_libraries(hexfold_${name} PUBLIC hexfold_dependencies)
+  endif()
+endfunction()

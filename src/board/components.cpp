@@ -1,0 +1,7 @@
+#include "board/components.hpp"
+
+namespace hexfold::board {
+
+void RegisterBoardComponents([[maybe_unused]] ComponentRegistry& registry) {}
+
+}  // namespace hexfold::board

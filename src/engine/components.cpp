@@ -1,0 +1,28 @@
+#include "engine/components.hpp"
+
+#include "engine/motion/animator.hpp"
+#include "engine/space/camera.hpp"
+#include "engine/space/hex_collider.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/layout.hpp"
+#include "engine/ui/slider.hpp"
+
+namespace hexfold::inline engine {
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+  registry.Add<Animator>();
+  registry.Add<Button>();
+  registry.Add<Camera>();
+  registry.Add<Canvas>();
+  registry.Add<CanvasGroup>();
+  registry.Add<CanvasScaler>();
+  registry.Add<HexCollider>();
+  registry.Add<IgnoreLayout>();
+  registry.Add<LayoutGroup>();
+  registry.Add<Slider>();
+  registry.Add<TouchArea>();
+}
+
+}  // namespace hexfold::inline engine

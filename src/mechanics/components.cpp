@@ -1,0 +1,7 @@
+#include "mechanics/components.hpp"
+
+namespace hexfold::mechanics {
+
+void RegisterMechanicsComponents([[maybe_unused]] ComponentRegistry& registry) {}
+
+}  // namespace hexfold::mechanics

@@ -1,0 +1,7 @@
+#include "meta/components.hpp"
+
+namespace hexfold::meta {
+
+void RegisterMetaComponents([[maybe_unused]] ComponentRegistry& registry) {}
+
+}  // namespace hexfold::meta
