@@ -1,0 +1,49 @@
+#pragma once
+
+#include <algorithm>
+
+namespace hexfold::board {
+
+// Whether the board is at rest. Other passes poll it once a frame before they act.
+class SettleState {
+ public:
+  // Counts for as long as it exists. It lives in the task that does the work, so it ends however that task does.
+  class [[nodiscard]] Hold {
+   public:
+    explicit Hold(int& count) : _count(count) { ++_count; }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() { --_count; }
+
+   private:
+    int& _count;
+  };
+
+  // No merge check, refill, split, removal, conveyor turn or gravity animation is under way. A walk does not count.
+  bool IsSettled() const { return _work == 0 && !_isDropping && !_isGravityResolving; }
+  bool IsBoardIdle() const { return IsSettled() && _pendingSystemPasses == 0; }
+  bool IsCellWalking() const { return _walks > 0; }
+  bool IsDropping() const { return _isDropping; }
+
+  // Gravity and conveyors bracket each pass with these, their waits included.
+  void BeginSystemPass() { ++_pendingSystemPasses; }
+  void EndSystemPass() { _pendingSystemPasses = std::max(_pendingSystemPasses - 1, 0); }
+  void SetGravityAnimating(bool value) { _isGravityResolving = value; }
+
+  Hold BeginWork() { return Hold(_work); }
+  Hold BeginWalk() { return Hold(_walks); }
+  void SetDropping(bool value) { _isDropping = value; }
+  void ForgetSystemPasses() {
+    _pendingSystemPasses = 0;
+    _isGravityResolving = false;
+  }
+
+ private:
+  int _work = 0;
+  int _walks = 0;
+  int _pendingSystemPasses = 0;
+  bool _isDropping = false;
+  bool _isGravityResolving = false;
+};
+
+}  // namespace hexfold::board

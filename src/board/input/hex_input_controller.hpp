@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "board/contracts/round_rules.hpp"
+#include "board/round/round_lifetime.hpp"
+#include "engine/objects/signal.hpp"
+#include "engine/space/camera.hpp"
+#include "engine/space/hex_collider.hpp"
+#include "foundation/events/event_manager.hpp"
+
+namespace hexfold::board {
+
+// Turns touches and mouse presses on tile colliders into taps and drags. It knows which tiles hold a cell and nothing
+// else of the rules. The lock is one flag, not a count: the latest event decides, whoever sent it.
+class HexInputController2D final : public Component {
+ public:
+  void Construct(IEventManager& events, IRoundController& controller, RoundLifetime& round);
+
+  void ClearSelection();
+
+  // The next release picks a tile in place of moving a cell. A tile that `isValidTarget` refuses keeps the mode; a
+  // press that begins on a tile and ends off the board cancels it. Unlocks input. The mode ends with the round.
+  void BeginBoosterSelection(std::function<bool(OffsetCoord)> isValidTarget,
+                             std::function<void(OffsetCoord)> onSelected, std::function<void()> onCancel);
+  // Leaves the mode without calling anything.
+  void EndBoosterSelection() { _boosterSelection.reset(); }
+
+  bool IsBlocked() const { return _isBlocked; }
+  bool IsBoosterSelectionMode() const { return _boosterSelection.has_value(); }
+
+  // A tap on a cell, or on an empty tile while nothing is selected.
+  Signal<HexCollider&> OnSelect;
+  Signal<> OnDeselect;
+  // The selected cell's tile, and the empty tile tapped after it.
+  Signal<HexCollider&, HexCollider&> OnPairSelected;
+  // The pressed cell's tile, and the tile under the pointer.
+  Signal<HexCollider&, HexCollider&> OnDrag;
+  Signal<HexCollider&, HexCollider&> OnDrop;
+  Signal<> OnAnyPress;
+
+ protected:
+  void OnCreated() override;
+  void OnUpdate() override;
+
+ private:
+  struct BoosterSelection {
+    std::function<bool(OffsetCoord)> IsValidTarget;
+    std::function<void(OffsetCoord)> OnSelected;
+    std::function<void()> OnCancel;
+  };
+
+  void ReadTouches();
+  void ReadMouse();
+  void BeginPress(Vec2 screenPoint, bool isOnInterface);
+  void UpdateDrag(Vec2 screenPoint);
+  void EndPress(Vec2 screenPoint);
+  void EndDrag(HexCollider& pressed, HexCollider* target);
+  void EndTap(HexCollider* target);
+  void PickBoosterTarget(const HexCollider* target);
+  void DropPress();
+  void ForgetPress();
+  void Deselect();
+
+  void Block();
+  void Unblock() { _isBlocked = false; }
+  void OnGameStart();
+  void OnRoundEnded();
+  void LogOwnEvents();
+
+  Vec2 ToWorld(Vec2 screenPoint) const { return _camera->ScreenToWorld(screenPoint); }
+  bool HoldsCell(const HexCollider& collider) const { return _controller->GetIdByCollider(collider) != 0; }
+
+  // World units.
+  float _dragThreshold = 0.12F;
+
+  Ref<Camera> _camera;
+  IRoundController* _controller = nullptr;
+  bool _isBlocked = false;
+  Ref<HexCollider> _selected;
+  Ref<HexCollider> _pressed;
+  Ref<HexCollider> _lastDragHover;
+  Vec2 _pressStartWorldPos{0};
+  bool _isDragging = false;
+  std::optional<int> _activeFingerId;
+  std::optional<BoosterSelection> _boosterSelection;
+
+  HEXFOLD_FIELDS(HexInputController2D, _dragThreshold)
+};
+
+}  // namespace hexfold::board
