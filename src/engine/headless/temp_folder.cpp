@@ -1,10 +1,10 @@
-#include "support/temp_folder.hpp"
+#include "engine/headless/temp_folder.hpp"
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
-namespace hexfold {
+namespace hexfold::inline engine {
 
 TempFolder::TempFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "hexfold-XXXXXX";
@@ -27,4 +27,4 @@ std::string TempFolder::Read(const std::filesystem::path& file) const {
   return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-}  // namespace hexfold
+}  // namespace hexfold::inline engine

@@ -1,0 +1,20 @@
+#pragma once
+
+// What the driver knows of the game. Each of these lives in a file of its own, and is called once the scene "Boot"
+// stands and before the first frame.
+
+namespace hexfold::playtest {
+
+class Driver;
+
+// wait, settle, background, state.
+void AddTimeCommands(Driver& driver);
+// tap NAME, touch.
+void AddInterfaceCommands(Driver& driver);
+
+inline void AddExtensions(Driver& driver) {
+  AddTimeCommands(driver);
+  AddInterfaceCommands(driver);
+}
+
+}  // namespace hexfold::playtest

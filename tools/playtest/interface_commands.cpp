@@ -1,0 +1,20 @@
+#include "engine/ui/canvas.hpp"
+#include "playtest/driver.hpp"
+#include "playtest/extensions.hpp"
+#include "playtest/visible_nodes.hpp"
+
+namespace hexfold::playtest {
+
+void AddInterfaceCommands(Driver& driver) {
+  driver.AddCommand("tap", 1, [&driver](const Words& words, Json&) {
+    const Node* node = FindVisible(words[0]);
+    if (node == nullptr) throw std::runtime_error(Format("no node '{0}' is visible", words[0]));
+    driver.TapAt(ScreenRect(*node).Center());
+  });
+  // In the pixels of a shot: from the top-left corner.
+  driver.AddCommand("touch", 2, [&driver](const Words& words, Json&) {
+    driver.TapAt({ParseNumber<float>(words[0]), Screen::Current().Size.y - ParseNumber<float>(words[1])});
+  });
+}
+
+}  // namespace hexfold::playtest

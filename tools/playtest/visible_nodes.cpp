@@ -1,0 +1,45 @@
+#include "playtest/visible_nodes.hpp"
+
+#include <ranges>
+
+#include "engine/space/screen.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+
+namespace hexfold::playtest {
+
+namespace {
+
+void CollectVisible(Node& node, const Affine& parentToScreen, std::vector<Node*>& visible) {
+  const auto* group = node.Find<CanvasGroup>();
+  if (!node.IsActive() || (group != nullptr && group->Alpha <= 0)) return;
+  const Affine toScreen = parentToScreen * node.LocalToParent();
+  if (toScreen.IsFlat()) return;
+
+  const Rect rect = toScreen.Apply(node.LocalRect());
+  const Vec2 screen = Screen::Current().Size;
+  if (rect.Max().x > 0 && rect.Max().y > 0 && rect.X < screen.x && rect.Y < screen.y) visible.push_back(&node);
+  for (const auto& child : node.Children()) CollectVisible(*child, toScreen, visible);
+}
+
+}  // namespace
+
+std::vector<Node*> VisibleNodes() {
+  std::vector<Node*> visible;
+  for (const Canvas* canvas : Canvas::InDrawOrder()) {
+    Node& node = canvas->GetNode();
+    const Affine parentToWorld = node.Parent() != nullptr ? node.Parent()->LocalToWorld() : Affine{};
+    CollectVisible(node, canvas->WorldToScreen() * parentToWorld, visible);
+  }
+  return visible;
+}
+
+Node* FindVisible(std::string_view name) {
+  const auto visible = VisibleNodes();
+  for (Node* node : std::views::reverse(visible)) {
+    if (node->Name() == name) return node;
+  }
+  return nullptr;
+}
+
+}  // namespace hexfold::playtest
