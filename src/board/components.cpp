@@ -1,7 +1,9 @@
 #include "board/components.hpp"
 
+#include "board/cells/hex_fill_controller.hpp"
+
 namespace hexfold::board {
 
-void RegisterBoardComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterBoardComponents(ComponentRegistry& registry) { registry.Add<HexFillController>(); }
 
 }  // namespace hexfold::board

@@ -1,5 +1,8 @@
 #include "engine/components.hpp"
 
+#include "engine/graphics/image.hpp"
+#include "engine/graphics/label.hpp"
+#include "engine/graphics/particle_system.hpp"
 #include "engine/motion/animator.hpp"
 #include "engine/space/camera.hpp"
 #include "engine/space/hex_collider.hpp"
@@ -20,7 +23,10 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<CanvasScaler>();
   registry.Add<HexCollider>();
   registry.Add<IgnoreLayout>();
+  registry.Add<Image>();
+  registry.Add<Label>();
   registry.Add<LayoutGroup>();
+  registry.Add<ParticleSystem>();
   registry.Add<Slider>();
   registry.Add<TouchArea>();
 }
