@@ -27,6 +27,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Label>();
   registry.Add<LayoutGroup>();
   registry.Add<ParticleSystem>();
+  registry.Add<LayoutWeight>();
   registry.Add<Slider>();
   registry.Add<TouchArea>();
 }

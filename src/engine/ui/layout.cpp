@@ -9,6 +9,11 @@ namespace {
 // The share of the spare room that lies before the content.
 float ShareBefore(Alignment alignment) { return static_cast<float>(alignment) / 2; }
 
+float WeightOf(const Node& node) {
+  const auto* weight = node.Find<LayoutWeight>();
+  return weight != nullptr ? weight->Weight : 1;
+}
+
 // Sizes go from the leaves up, since a group that fits its content needs its children's.
 void FitSizes(Node& node) {
   if (!node.IsActive()) return;
@@ -56,9 +61,12 @@ void LayoutGroup::PlaceChildren() {
   const Vec2 room = rect.Size() - 2.0F * _padding;
 
   if (_stretchChildren) {
+    const float length = room[along] - _spacing * (static_cast<float>(members.size()) - 1);
+    float weights = 0;
+    for (const Node* member : members) weights += WeightOf(*member);
     for (Node* member : members) {
       Vec2 size = member->Size();
-      size[along] = (room[along] + _spacing) / static_cast<float>(members.size()) - _spacing;
+      size[along] = weights > 0 ? length * WeightOf(*member) / weights : 0;
       member->SetSize(size);
     }
   }

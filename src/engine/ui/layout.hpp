@@ -36,7 +36,7 @@ class LayoutGroup : public Component, public ILayoutElement {
   Alignment _crossAlignment = Alignment::Center;
   // The node takes the length of its children along the axis.
   bool _fitContent = false;
-  // The children share the node's length equally.
+  // The children share the node's length, equally unless one has a `LayoutWeight`.
   bool _stretchChildren = false;
 
   HEXFOLD_FIELDS(LayoutGroup, _axis, _spacing, _padding, _alignment, _crossAlignment, _fitContent, _stretchChildren)
@@ -44,6 +44,14 @@ class LayoutGroup : public Component, public ILayoutElement {
 
 // Its parent's layout leaves this node where it is: a backdrop, a badge on a corner.
 class IgnoreLayout : public Component {};
+
+// In a group that stretches its children, this node gets that many shares of the length instead of one.
+class LayoutWeight : public Component {
+ public:
+  float Weight = 1;
+
+  HEXFOLD_FIELDS(LayoutWeight, Weight)
+};
 
 // Lays out a node and all below it now, rather than at the end of the frame.
 void RebuildLayout(Node& node);
