@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/base/math.hpp"
+
+namespace hexfold::inline engine {
+
+// The part of a window, in pixels, that the game fills: all of a narrow one, and a centred column of a wide one.
+Rect PortraitViewport(Vec2 windowPixels);
+
+// A window whose OpenGL ES 3 context is current. The constructors throw, with one line for the player, when there is
+// no display or no such context.
+class GlWindow {
+ public:
+  // Resizable. Without a size it is as tall as suits the display.
+  static GlWindow OnDesktop(std::optional<Vec2> size);
+  // Needs no display.
+  static GlWindow Offscreen(Vec2 size);
+
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+  ~GlWindow();
+
+  // In the desktop's units, which events use, and in pixels. They differ on a high-DPI display.
+  Vec2 Size() const;
+  Vec2 PixelSize() const;
+  void SetIcon(const std::filesystem::path& png);
+  void Present();
+
+ private:
+  struct Handles;
+
+  GlWindow(std::optional<Vec2> size, bool isOffscreen);
+
+  std::unique_ptr<Handles> _handles;
+};
+
+}  // namespace hexfold::inline engine
