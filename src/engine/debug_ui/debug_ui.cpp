@@ -191,6 +191,17 @@ void DebugUi::EndFrame() {
 
 const ImDrawData* DebugUi::Picture() const { return _context && _context->IsShown ? ImGui::GetDrawData() : nullptr; }
 
+std::size_t DebugUi::Fingerprint() const {
+  const ImDrawData* picture = Picture();
+  std::size_t fingerprint = 0;
+  for (int i = 0; picture != nullptr && i < picture->CmdListsCount; ++i) {
+    const auto& vertices = picture->CmdLists[i]->VtxBuffer;
+    const std::string_view bytes(reinterpret_cast<const char*>(vertices.Data), vertices.size_in_bytes());
+    fingerprint = fingerprint * 31 + std::hash<std::string_view>{}(bytes);
+  }
+  return fingerprint;
+}
+
 DebugFont::DebugFont(float size, bool bold) : _face(bold ? 1 : 0) {
   ImFont* face = ImGui::GetIO().Fonts->Fonts[_face];
   _previousScale = std::exchange(face->Scale, size / kRasterSize);

@@ -46,6 +46,8 @@ class DebugUi : public Ambient<DebugUi> {
   void EndFrame();
   // What the last frame drew; none when nobody asked.
   const ImDrawData* Picture() const;
+  // Changes when the picture does.
+  std::size_t Fingerprint() const;
 
  private:
   class Context;

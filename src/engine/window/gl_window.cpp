@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include <SDL.h>
-#include <stb/stb_image.h>
 
 #include "engine/base/c_handle.hpp"
 #include "engine/base/format.hpp"
@@ -103,12 +102,9 @@ Vec2 GlWindow::PixelSize() const {
   return size;
 }
 
-void GlWindow::SetIcon(const std::filesystem::path& png) {
-  glm::ivec2 size;
-  const CHandle<stbi_uc, stbi_image_free> pixels(stbi_load(png.c_str(), &size.x, &size.y, nullptr, 4));
-  if (!pixels) return;
+void GlWindow::SetIcon(std::vector<Pixel> pixels, int side) {
   const CHandle<SDL_Surface, SDL_FreeSurface> icon(
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32));
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), side, side, 32, side * 4, SDL_PIXELFORMAT_RGBA32));
   SDL_SetWindowIcon(_handles->Window.get(), icon.get());
 }
 

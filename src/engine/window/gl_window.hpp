@@ -1,10 +1,11 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/base/math.hpp"
+#include "engine/render/texture.hpp"
 
 namespace hexfold::inline engine {
 
@@ -27,7 +28,8 @@ class GlWindow {
   // In the desktop's units, which events use, and in pixels. They differ on a high-DPI display.
   Vec2 Size() const;
   Vec2 PixelSize() const;
-  void SetIcon(const std::filesystem::path& png);
+  // A square, top row first.
+  void SetIcon(std::vector<Pixel> pixels, int side);
   void Present();
 
  private:

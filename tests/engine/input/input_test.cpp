@@ -15,8 +15,8 @@ constexpr Vec2 kOffButton{20, 20};
 class InputTest : public PlatformTest {
  protected:
   InputTest() {
-    Node& canvas = Spawn(R"({"components": {"Canvas": {}},
-                             "children": {"button": {"size": [200, 200], "components": {"Button": {}}}}})");
+    Node& canvas = Spawn(R"({"Canvas": {},
+                             "children": {"button": {"size": [200, 200], "Button": {}}}})");
     canvas.FindInChildren<Button>()->OnClick.Add(&_listener, [this] { ++_clicks; });
   }
 
@@ -36,7 +36,8 @@ class InputTest : public PlatformTest {
       if (mouse.WentDown || mouse.IsHeld) note(mouse.WentDown ? "down" : "held", mouse.Position);
       if (mouse.WentUp) note("up", mouse.Position);
       constexpr std::string_view kPhases[] = {"began", "moved", "still", "ended", "cancelled"};
-      for (const Touch& touch : Input::Current().Touches()) note(kPhases[static_cast<int>(touch.Phase)], touch.Position);
+      for (const Touch& touch : Input::Current().Touches())
+        note(kPhases[static_cast<int>(touch.Phase)], touch.Position);
     }
     return seen;
   }
@@ -49,7 +50,11 @@ TEST_F(InputTest, GesturesThatArriveInOneFrameKeepEveryStepAndItsPlace) {
   Send({{Press, {1, 0}}, {Release, {1, 0}}, {Move, {2, 0}}, {Press, {3, 0}}, {Move, {4, 0}}, {Release, {4, 0}}});
   EXPECT_EQ(Watch(), "down 1, up 1, down 3, held 4, up 4");
 
-  Send({{Press, {1, 0}, 0}, {Move, {2, 0}, 0}, {Move, {3, 0}, 0}, {Release, {3, 0}, 0}, {Press, {5, 0}, 0},
+  Send({{Press, {1, 0}, 0},
+        {Move, {2, 0}, 0},
+        {Move, {3, 0}, 0},
+        {Release, {3, 0}, 0},
+        {Press, {5, 0}, 0},
         {Release, {5, 0}, 0}});
   EXPECT_EQ(Watch(), "began 1, moved 3, ended 3, began 5, ended 5");
 }

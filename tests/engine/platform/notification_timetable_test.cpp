@@ -7,7 +7,8 @@ class TimetableTest : public PlatformTest {
  protected:
   TimetableTest() { _service.RegisterChannel({.Id = "news"}); }
 
-  void Send(int id, std::int64_t inMilliseconds, std::optional<std::int64_t> repeat = {}, const char* channel = "news") {
+  void Send(int id, std::int64_t inMilliseconds, std::optional<std::int64_t> repeat = {},
+            const char* channel = "news") {
     _service.Send({.FireTimeUtcMilliseconds = _platform.Clock().UtcMilliseconds() + inMilliseconds,
                    .RepeatIntervalMilliseconds = repeat},
                   channel, id);
