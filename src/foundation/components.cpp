@@ -1,7 +1,15 @@
 #include "foundation/components.hpp"
 
+#include "foundation/assets/asset_provider.hpp"
+#include "foundation/lifecycle/lifecycle.hpp"
+#include "foundation/safe_area/screen_fitting.hpp"
+
 namespace hexfold::inline foundation {
 
-void RegisterFoundationComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterFoundationComponents(ComponentRegistry& registry) {
+  registry.Add<ApplicationLifecycleListener>();
+  registry.Add<SafeAreaRectApplier>();
+  registry.Add<TtlCleanupEntryPoint>();
+}
 
 }  // namespace hexfold::inline foundation
