@@ -3,6 +3,7 @@
 #include "engine/graphics/image.hpp"
 #include "engine/graphics/label.hpp"
 #include "engine/graphics/particle_system.hpp"
+#include "engine/localization/localized_text.hpp"
 #include "engine/motion/animator.hpp"
 #include "engine/space/camera.hpp"
 #include "engine/space/hex_collider.hpp"
@@ -26,6 +27,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Image>();
   registry.Add<Label>();
   registry.Add<LayoutGroup>();
+  registry.Add<LocalizedText>();
   registry.Add<ParticleSystem>();
   registry.Add<LayoutWeight>();
   registry.Add<Slider>();

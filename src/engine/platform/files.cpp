@@ -21,6 +21,13 @@ bool IsUnsupported(const std::system_error& error) {
          error.code() == std::errc::invalid_argument;
 }
 
+std::string ReadText(IFileSystem& files, const std::filesystem::path& file) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::string text = files.Read(file);
+  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+  return text;
+}
+
 void WriteAtomically(IFileSystem& files, const std::filesystem::path& file, std::string_view bytes) {
   const std::filesystem::path temporary = file.string() + ".tmp";
   files.CreateFolder(file.parent_path());

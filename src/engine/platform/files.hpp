@@ -48,6 +48,9 @@ class IFileSystem {
 // Whether the file system simply does not offer the operation, as opposed to having lost data.
 bool IsUnsupported(const std::system_error& error);
 
+// A UTF-8 file's text, without the byte-order mark that an editor may have put in front.
+std::string ReadText(IFileSystem& files, const std::filesystem::path& file);
+
 // After a crash the file holds either its old bytes or the new ones. Makes the folder on the way.
 void WriteAtomically(IFileSystem& files, const std::filesystem::path& file, std::string_view bytes);
 
