@@ -7,12 +7,15 @@ namespace hexfold::playtest {
 
 class Driver;
 
+// events, and the screen and the window.
+void AddApplicationCommands(Driver& driver);
 // wait, settle, background, state.
 void AddTimeCommands(Driver& driver);
 // tap NAME, touch.
 void AddInterfaceCommands(Driver& driver);
 
 inline void AddExtensions(Driver& driver) {
+  AddApplicationCommands(driver);
   AddTimeCommands(driver);
   AddInterfaceCommands(driver);
 }
