@@ -39,7 +39,7 @@ struct SpriteRecord {
   // In reference units, as are the nine-slice borders: left and bottom, right and top.
   Vec2 Size{0}, SliceMin{0}, SliceMax{0};
   // A convex outline around all that shows, in fractions of the sprite: clear corners cost as much to fill as paint.
-  std::array<Vec2, 6> Hull{};
+  std::array<Vec2, 8> Hull{};
   int HullCount = 0;
   int IsOpaque = 0;
 };

@@ -16,6 +16,7 @@ struct ImDrawData;
 
 namespace hexfold::inline engine {
 
+class DebugUiPicture;
 class GlBackend;
 
 // Pixels of the framebuffer, from its bottom-left corner.
@@ -50,6 +51,7 @@ class Renderer {
   // Whether the last collected picture has moved to `_drawn`.
   bool _isDrawn = false;
   std::unique_ptr<GlBackend> _backend;
+  std::unique_ptr<DebugUiPicture> _debugUi;
 };
 
 // The window's icon: `kAppIconSize` square, straight alpha, top row first. Throws `ContentError`.
