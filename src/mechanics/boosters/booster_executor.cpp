@@ -1,0 +1,130 @@
+#include "mechanics/boosters/booster_executor.hpp"
+
+#include <utility>
+
+#include "engine/base/log.hpp"
+
+namespace hexfold::mechanics {
+namespace {
+
+// A removal must leave a cell on the board.
+int LeastTargets(BoosterType type) {
+  if (type == BoosterType::RemoveFiveRandom) return 6;
+  return type == BoosterType::RemoveOne ? 2 : 0;
+}
+
+}  // namespace
+
+BoosterExecutor::BoosterExecutor(meta::IBoosterInventory& inventory, board::IFieldBoosterLayer& field,
+                                 board::IHistory& history, const IGoalManager& goals,
+                                 board::HexInputController2D& input, IEventManager& events,
+                                 const IMechanicController& controller, board::RoundLifetime& round)
+    : _inventory(inventory),
+      _field(field),
+      _history(history),
+      _goals(goals),
+      _input(input),
+      _events(events),
+      _controller(controller) {
+  events.AddEventListeners(CustomEventType::RoundLost, this, &BoosterExecutor::OnRoundLost);
+  events.AddEventListeners(CustomEventType::GameOver, this, &BoosterExecutor::CancelOpenSelection);
+  events.AddEventListeners(CustomEventType::LevelComplete, this, &BoosterExecutor::CancelOpenSelection);
+  round.Ended.Add(this, &BoosterExecutor::CancelOpenSelection);
+}
+
+bool BoosterExecutor::CanUse(BoosterType type) const {
+  if (_field.CountBoosterTargets(type) < LeastTargets(type)) return false;
+  if (type == BoosterType::Undo && !_history.CanUndo()) return false;
+  return _inventory.GetCount(type) > 0 || _inventory.GetCoinCost(type) > 0;
+}
+
+Task<> BoosterExecutor::UseBoosterAsync(BoosterType type) {
+  if (_selection || !_controller.IsBoardAtRest()) co_return;
+  if (co_await RunAsync(type)) _events.DispatchEvent(CustomEventType::BoosterUsed, BoosterUsedEvent{type});
+}
+
+Task<bool> BoosterExecutor::RunAsync(BoosterType type) {
+  switch (type) {
+    case BoosterType::Undo:
+      co_return Undo();
+    case BoosterType::RemoveFiveRandom:
+      co_return RemoveFiveRandom();
+    case BoosterType::RemoveOne:
+    case BoosterType::RemoveAllOfType:
+    case BoosterType::UpgradeSelected: {
+      const Target target = co_await WaitForSelectionAsync(type);
+      co_return target&& UseOn(*target, type);
+    }
+  }
+  Log::Warning("[BoosterExecutor] Unhandled BoosterType: {0}", type);
+  co_return false;
+}
+
+bool BoosterExecutor::Undo() {
+  if (!_history.CanUndo() || !_inventory.TrySpend(BoosterType::Undo)) return false;
+  _field.RestoreSnapshot(_history.GetSnapshot());
+  _events.DispatchEvent(CustomEventType::UnlockInput);
+  return true;
+}
+
+bool BoosterExecutor::RemoveFiveRandom() {
+  if (!PayAndRecord(BoosterType::RemoveFiveRandom)) return false;
+  _field.RemoveFiveRandomBooster();
+  return true;
+}
+
+bool BoosterExecutor::UseOn(OffsetCoord target, BoosterType type) {
+  if (!PayAndRecord(type)) {
+    // The panel is waiting to hear how the choice ended.
+    _events.DispatchEvent(CustomEventType::BoosterSelectionCancelled);
+    return false;
+  }
+  if (type == BoosterType::RemoveOne) {
+    _field.RemoveCellBooster(target);
+  } else if (type == BoosterType::RemoveAllOfType) {
+    _field.RemoveAllOfTypeBooster(_field.FieldView().GetOr(target)->Type());
+  } else {
+    _field.UpgradeCellBooster(target);
+  }
+  return true;
+}
+
+bool BoosterExecutor::PayAndRecord(BoosterType type) {
+  if (!_inventory.TrySpend(type)) return false;
+  _history.TakeSnapshot(_field.FieldView(), _field.BlockerView(), _goals.SnapshotGoalProgresses());
+  return true;
+}
+
+Task<BoosterExecutor::Target> BoosterExecutor::WaitForSelectionAsync(BoosterType type) {
+  const Task<Target> choice = _selection.emplace().GetTask();
+  _field.BeginCellSelection(type);
+  _events.DispatchEvent(CustomEventType::BoosterSelectionStarted, BoosterSelectionStartedEvent{type});
+  _input.BeginBoosterSelection([this, type](OffsetCoord coord) { return _field.IsBoosterTarget(coord, type); },
+                               [this](OffsetCoord coord) { OnTargetChosen(coord); }, [this] { Cancel(); });
+  return choice;
+}
+
+void BoosterExecutor::OnTargetChosen(OffsetCoord target) {
+  // Before the booster acts: afterwards, this would lift the lock of a cascade that it has set off.
+  _events.DispatchEvent(CustomEventType::UnlockInput);
+  EndSelection(target);
+}
+
+void BoosterExecutor::Cancel() {
+  EndSelection(std::nullopt);
+  _events.DispatchEvent(CustomEventType::UnlockInput);
+  _events.DispatchEvent(CustomEventType::BoosterSelectionCancelled);
+}
+
+void BoosterExecutor::CancelOpenSelection() {
+  if (_selection) Cancel();
+}
+
+// Whoever waits for the choice goes on inside this call, so the choice is closed first.
+void BoosterExecutor::EndSelection(Target target) {
+  _field.EndCellSelection();
+  _input.EndBoosterSelection();
+  if (auto selection = std::exchange(_selection, std::nullopt)) selection->SetResult(target);
+}
+
+}  // namespace hexfold::mechanics

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include "board/field/field_component.hpp"
+#include "engine/tasks/task.hpp"
+#include "mechanics/goals/goal_manager.hpp"
+#include "mechanics/round/mechanic_controller.hpp"
+#include "meta/economy/booster_inventory.hpp"
+
+namespace hexfold::mechanics {
+
+class IBoosterExecutor {
+ public:
+  virtual ~IBoosterExecutor() = default;
+
+  // Whether the board has work for the booster, and the player owns one or it has a price. Coins are not looked at.
+  virtual bool CanUse(BoosterType type) const = 0;
+  // Lets the player pick a target if the kind needs one, pays, and acts. Does nothing while the board is moving.
+  virtual Task<> UseBoosterAsync(BoosterType type) = 0;
+  // Ends the choice of a target, unpaid.
+  virtual void Cancel() = 0;
+};
+
+class BoosterExecutor final : public IBoosterExecutor, public Object {
+ public:
+  BoosterExecutor(meta::IBoosterInventory& inventory, board::IFieldBoosterLayer& field, board::IHistory& history,
+                  const IGoalManager& goals, board::HexInputController2D& input, IEventManager& events,
+                  const IMechanicController& controller, board::RoundLifetime& round);
+
+  bool CanUse(BoosterType type) const override;
+  Task<> UseBoosterAsync(BoosterType type) override;
+  void Cancel() override;
+
+ private:
+  using Target = std::optional<OffsetCoord>;
+
+  // These give whether the booster took effect.
+  Task<bool> RunAsync(BoosterType type);
+  bool Undo();
+  bool RemoveFiveRandom();
+  bool UseOn(OffsetCoord target, BoosterType type);
+
+  bool PayAndRecord(BoosterType type);
+
+  Task<Target> WaitForSelectionAsync(BoosterType type);
+  void OnTargetChosen(OffsetCoord target);
+  void EndSelection(Target target);
+  void CancelOpenSelection();
+  void OnRoundLost(const RoundLostEvent& /*loss*/) { CancelOpenSelection(); }
+
+  meta::IBoosterInventory& _inventory;
+  board::IFieldBoosterLayer& _field;
+  board::IHistory& _history;
+  const IGoalManager& _goals;
+  board::HexInputController2D& _input;
+  IEventManager& _events;
+  const IMechanicController& _controller;
+  std::optional<CompletionSource<Target>> _selection;
+};
+
+}  // namespace hexfold::mechanics

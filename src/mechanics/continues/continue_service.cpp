@@ -1,0 +1,147 @@
+#include "mechanics/continues/continue_service.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "engine/base/log.hpp"
+#include "engine/tasks/waits.hpp"
+
+namespace hexfold::mechanics {
+namespace {
+
+// Of equally frequent numbers, the one met first.
+std::optional<CellType> MostFrequentNumber(const board::ViewMap& cells) {
+  board::OrderedMap<CellType, int> counts;
+  for (const auto& [coord, cell] : cells) counts.Set(cell->Type(), counts.GetOr(cell->Type()) + 1);
+  const auto most = std::ranges::max_element(counts, {}, &std::pair<CellType, int>::second);
+  return most != counts.end() ? std::optional(most->first) : std::nullopt;
+}
+
+}  // namespace
+
+ContinueService::ContinueService(const ContinueConfig& config, meta::ICurrencyService& currency,
+                                 meta::IRewardService& rewards, IBoosterExecutor& boosters,
+                                 board::FieldComponent& field, IMechanicController& controller,
+                                 board::IHistory& history, IEventManager& events, meta::IWindowManager& windows,
+                                 const board::RoundLifetime& round)
+    : _config(config),
+      _currency(currency),
+      _rewards(rewards),
+      _boosters(boosters),
+      _field(field),
+      _controller(controller),
+      _history(history),
+      _events(events),
+      _windows(windows),
+      _round(round) {}
+
+void ContinueService::Start() {
+  _events.AddEventListeners(CustomEventType::Start, this, &ContinueService::OnRoundStart);
+  _events.AddEventListeners(CustomEventType::RoundLost, this, &ContinueService::OnRoundLost);
+  _events.AddEventListeners(CustomEventType::LevelComplete, this, &ContinueService::OnLevelComplete);
+  _events.AddEventListeners(CustomEventType::ContinueRequested, this, &ContinueService::OnContinueRequested);
+  _events.AddEventListeners(CustomEventType::ContinueDeclined, this, &ContinueService::OnContinueDeclined);
+  _events.AddEventListeners(CustomEventType::ContinueReplayRequested, this, &ContinueService::OnReplayRequested);
+}
+
+CurrencyType ContinueService::NextPaymentCurrency() const {
+  const bool hasTicket =
+      _config.AllowLuckyTicket() && _currency.Has(CurrencyType::LuckyTicket, _config.LuckyTicketPrice());
+  return hasTicket ? CurrencyType::LuckyTicket : CurrencyType::Coins;
+}
+
+int ContinueService::NextPrice() const {
+  return NextPaymentCurrency() == CurrencyType::LuckyTicket ? _config.LuckyTicketPrice()
+                                                            : _config.GetCoinPrice(_attempts);
+}
+
+void ContinueService::OnRoundStart() {
+  _attempts = 0;
+  _awaitingDecision = false;
+}
+
+void ContinueService::OnRoundLost(const RoundLostEvent& loss) {
+  if (_controller.IsRoundOver()) return;
+  // Of two causes behind one offer only the time-out needs remembering: a dead board shows when the player pays.
+  if (!_awaitingDecision || loss.Reason == RoundLossReason::TimeOut) _reason = loss.Reason;
+  _awaitingDecision = CanOfferContinue();
+  if (!_awaitingDecision) EndRound();
+}
+
+// A cascade that was under way when the time ran out can still win the round.
+void ContinueService::OnLevelComplete() {
+  if (CloseOffer() && _windows.IsCurrent(meta::WindowType::Continue)) _windows.CloseCurrentAsync().Forget();
+}
+
+void ContinueService::OnContinueDeclined() {
+  if (CloseOffer()) EndRound();
+}
+
+void ContinueService::OnReplayRequested() {
+  if (CloseOffer()) EndRoundNextFrameAsync().Forget();
+}
+
+void ContinueService::OnContinueRequested() {
+  if (!CloseOffer()) return;
+  const CurrencyType currency = NextPaymentCurrency();
+  const int price = NextPrice();
+  if (!_currency.TrySpend(currency, price)) {
+    Log::Warning("[ContinueService] Не вистачає {0} ({1}) на продовження — програш.", currency, price);
+    EndRound();
+    return;
+  }
+  const float addedSeconds = _reason == RoundLossReason::TimeOut ? _config.TimeBonusSeconds() : 0;
+  ContinueAsync(
+      {.Attempt = ++_attempts, .Currency = currency, .Price = price, .Reason = _reason, .AddedSeconds = addedSeconds})
+      .Forget("[ContinueService] ContinueAsync failed: {0}");
+}
+
+bool ContinueService::CloseOffer() { return std::exchange(_awaitingDecision, false) && !_round.Token().IsCancelled(); }
+
+void ContinueService::EndRound() {
+  if (!_controller.IsRoundOver()) _events.DispatchEvent(CustomEventType::GameOver);
+}
+
+// By then every listener has heard that a replay was asked for.
+Task<> ContinueService::EndRoundNextFrameAsync() {
+  co_await NextFrame(_round.Token());
+  EndRound();
+}
+
+Task<> ContinueService::ContinueAsync(RoundContinuedEvent purchase) {
+  co_await CancelWith(_round.Token());
+  _rewards.Grant(_config.ContinueBonus());
+  _events.DispatchEvent(CustomEventType::RoundContinued, purchase);
+
+  if (purchase.Reason == RoundLossReason::BoardFull || IsDeadBoard(_field.Model())) {
+    while (!_controller.IsBoardAtRest()) co_await NextFrame();
+    if (!_controller.IsRoundOver()) co_await UseBonusBoosterAsync();
+    if (_controller.IsRoundOver()) co_return;
+    EnsureFreeCells();
+  }
+  // Not sooner: the board is still dead while the player picks the bonus's target.
+  _controller.ResetLossGuard();
+  _history.Clear();
+  _events.DispatchEvent(CustomEventType::UnlockInput);
+}
+
+Task<> ContinueService::UseBonusBoosterAsync() {
+  const auto bonus = std::ranges::find_if(_config.ContinueBonus(), [](const RewardEntry& reward) {
+    return reward.Kind == RewardKind::Booster && reward.Amount > 0;
+  });
+  if (!_config.AutoUseBonusBooster() || bonus == _config.ContinueBonus().end()) return CompletedTask();
+  return _boosters.UseBoosterAsync(bonus->Booster);
+}
+
+void ContinueService::EnsureFreeCells() {
+  const board::BoardModel& model = _field.Model();
+  const int minimum = _config.MinFreeCellsAfterContinue();
+  const auto needsRoom = [&] { return minimum > 0 && (model.GetCellFreeCount() < minimum || IsDeadBoard(model)); };
+
+  if (!needsRoom()) return;
+  if (const auto number = MostFrequentNumber(model.FieldView)) _field.Boosters().RemoveAllOfTypeBooster(*number);
+  for (int pass = 0; pass < EnsureFreeCellsGuard && needsRoom(); ++pass) _field.Boosters().RemoveFiveRandomBooster();
+}
+
+}  // namespace hexfold::mechanics

@@ -1,0 +1,220 @@
+#include "mechanics/round/mechanic_controller.hpp"
+
+#include <algorithm>
+
+#include "board/round/core_timer.hpp"
+#include "engine/base/log.hpp"
+#include "engine/base/scope_guard.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/tasks/waits.hpp"
+
+namespace hexfold::mechanics {
+
+using board::ComponentType;
+
+int InitialCellCount(float fillShare, int tileCount) {
+  constexpr int kWithoutTiles = 5;
+  return tileCount > 0 ? std::max(1, RoundToInt(fillShare * static_cast<float>(tileCount))) : kWithoutTiles;
+}
+
+bool IsDeadBoard(const board::BoardModel& model) {
+  return model.GetCellFreeCount() == 0 || (!model.FieldView.IsEmpty() && !model.HasAnyMove());
+}
+
+MechanicController::MechanicController(IEventManager& events, const ILevelManager& levels,
+                                       const SegmentManager& segments, const board::GeneralConfig& config,
+                                       const meta::EnergyCostConfig& energyCost, meta::IEnergyService& energy,
+                                       const board::RoundLifetime& round)
+    : _events(events),
+      _levels(levels),
+      _segments(segments),
+      _config(config),
+      _energyCost(energyCost),
+      _energy(energy),
+      _round(round) {
+  InitComponents();
+  events.AddEventListeners(CustomEventType::Start, this, &MechanicController::StartGame);
+  events.AddEventListeners(CustomEventType::SpawnNextCells, this, &MechanicController::SpawnNextCells);
+  // Among blockers, a removal or a shift can leave every cell walled in without any refill.
+  events.AddEventListeners(CustomEventType::ChainComplete, this, &MechanicController::CheckDeadBoard);
+  events.AddEventListeners(CustomEventType::BoosterUsed, this, &MechanicController::OnBoosterUsed);
+  events.AddEventListeners(CustomEventType::RoundLost, this, &MechanicController::OnRoundLost);
+  events.AddEventListeners(CustomEventType::LevelComplete, this, &MechanicController::OnRoundOver);
+  events.AddEventListeners(CustomEventType::GameOver, this, &MechanicController::OnRoundOver);
+  events.AddEventListeners(CustomEventType::Pause, this, &MechanicController::OnPause);
+  events.AddEventListeners(CustomEventType::Resume, this, &MechanicController::OnResume);
+}
+
+void MechanicController::RegisterComponent(board::IComponent& component, ComponentType type) {
+  _components[type] = &component;
+}
+
+void MechanicController::InitComponents() {
+  _components[ComponentType::Streak] = World::Current().Find<StreakComponent>();
+  _components[ComponentType::Timer] = World::Current().Find<board::CoreTimer>();
+}
+
+template <class T>
+T* MechanicController::FindComponent(ComponentType type) const {
+  const auto found = _components.find(type);
+  return found != _components.end() ? dynamic_cast<T*>(found->second.Get()) : nullptr;
+}
+
+board::FieldComponent* MechanicController::Field() const {
+  return FindComponent<board::FieldComponent>(ComponentType::Field);
+}
+
+StreakComponent* MechanicController::Queue() const { return FindComponent<StreakComponent>(ComponentType::Streak); }
+
+std::uint64_t MechanicController::GetIdByCollider(const HexCollider& collider) const {
+  const auto* tile = collider.GetNode().Find<ICellEntity>();
+  if (tile == nullptr || Field() == nullptr) return 0;
+  const ICellEntity* cell = Field()->Model().GetCellByCoordinate(tile->Coord());
+  return cell != nullptr ? cell->Id() : 0;
+}
+
+bool MechanicController::IsBoardAtRest() const {
+  const board::FieldComponent* field = Field();
+  return field != nullptr && field->Settle().IsBoardIdle() && !field->Settle().IsCellWalking() && _refillsOwed == 0;
+}
+
+void MechanicController::StartGame() {
+  _isLossReported = false;
+  _isRoundOver = false;
+  _isPaused = false;
+  InitComponents();
+
+  const std::vector<OffsetCoord> tiles = _levels.GetLevelView();
+  if (tiles.empty()) {
+    Log::Error("[MechanicController] StartGame: GetLevelView returned null or empty. Check LevelsData segmentSets.");
+    return;
+  }
+  board::FieldComponent* field = Field();
+  if (field == nullptr) {
+    Log::Error("[MechanicController] StartGame: FieldComponent not registered.");
+    return;
+  }
+  field->ResetComponent();
+  field->SetLevel(tiles);
+  _spawner = _levels.GetSpawner();
+  if (!_spawner) {
+    Log::Error("MechanicController: Spawner is not configured for this level");
+    return;
+  }
+
+  // The round starts whether or not this succeeds: it is for whoever starts it to ask for the price.
+  if (_energyCost.EnergyPerRound > 0) _energy.TrySpend(_energyCost.EnergyPerRound);
+  PlaceFirstCells(*field);
+  _events.DispatchEvent(CustomEventType::LevelReady);
+}
+
+void MechanicController::PlaceFirstCells(board::FieldComponent& field) {
+  const float fill = Rules() != nullptr ? Rules()->InitialFillPercent : board::SpawnRuleConfig{}.InitialFillPercent;
+  const std::vector<int> initial = _spawner->GetItems(InitialCellCount(fill, field.Model().TotalFieldSize()));
+  const std::vector<int> queued = _spawner->GetItems(GetSpawnCount(fill));
+  _events.DispatchEvent(CustomEventType::SetNextQuery, queued);
+
+  _segments.MakeStep();
+  field.SetEmpty(_segments.GetSegment().GetEmpty());
+  _events.DispatchEvent(CustomEventType::PrepareField);
+  field.Spawn(initial);
+
+  if (StreakComponent* queue = Queue()) {
+    queue->SetSpawner(_spawner);
+    queue->ResetComponent();
+    queue->Spawn(queued);
+  }
+}
+
+const board::SpawnRuleConfig* MechanicController::Rules() const {
+  return _levels.GetSpawnRules() ? _levels.GetSpawnRules().get() : _config.DefaultSpawnRules.get();
+}
+
+int MechanicController::GetSpawnCount(float fill) const {
+  return Rules() != nullptr ? Rules()->GetSpawnCount(fill) : board::SpawnRuleConfig::kFallbackSpawnCount;
+}
+
+void MechanicController::SpawnNextCells() {
+  if (++_refillsOwed == 1) RunRefillsAsync().Forget("[MechanicController] SpawnNextCells failed: {0}");
+}
+
+// Input stays open during a drop, so the next refill can be asked for while the queue is still empty. It waits until
+// the cells before it have landed and merged.
+Task<> MechanicController::RunRefillsAsync() {
+  const ScopeGuard forgetRest([this] { _refillsOwed = 0; });
+  co_await CancelWith(_round.Token());
+  co_await RefillAsync();
+  while (--_refillsOwed > 0) {
+    while (Field() != nullptr && !Field()->Settle().IsSettled()) co_await NextFrame();
+    co_await RefillAsync();
+  }
+}
+
+Task<> MechanicController::RefillAsync() {
+  co_await CancelWith(_round.Token());
+  if (Field() == nullptr || Queue() == nullptr) InitComponents();
+  const Ref<board::FieldComponent> field = Field();
+  const Ref<StreakComponent> queue = Queue();
+  if (!field || !queue) {
+    Log::Error("[MechanicController] SpawnNextCells: the board or the queue is not registered.");
+    co_return;
+  }
+  if (!_spawner) {
+    Log::Error("MechanicController: Spawner is not initialized");
+    co_return;
+  }
+
+  const std::vector<Ref<ICellEntity>> cells = queue->TakeCells();
+  _events.DispatchEvent(CustomEventType::DispatchEnabled, false);
+  // Only the callback owns the source: should the board abandon the drop, this task ends with it.
+  auto landing = std::make_shared<CompletionSource<>>();
+  const Task<> landed = landing->GetTask();
+  field->SpawnNext(cells, [landing = std::move(landing)] { landing->SetResult(); });
+  co_await landed;
+  FinishRefill(*field, *queue);
+}
+
+void MechanicController::FinishRefill(board::FieldComponent& field, StreakComponent& queue) {
+  try {
+    const auto free = static_cast<float>(field.Model().GetCellFreeCount());
+    const auto size = static_cast<float>(field.Model().TotalFieldSize());
+    queue.Spawn(size > 0 ? GetSpawnCount(1 - free / size) : board::SpawnRuleConfig::kFallbackSpawnCount);
+    field.CheckNewborn();
+    CheckDeadBoard();
+  } catch (const std::exception& error) {
+    Log::Error("[MechanicController] SpawnNextCells callback failed: {0}", error.what());
+  }
+  _events.DispatchEvent(CustomEventType::DispatchEnabled, true);
+}
+
+void MechanicController::ResetLossGuard() {
+  _isLossReported = false;
+  CheckDeadBoard();
+}
+
+void MechanicController::CheckDeadBoard() {
+  CheckDeadBoardAsync().Forget("[MechanicController] CheckDeadBoardAsync failed: {0}");
+}
+
+// The board must be found at rest twice, a pause apart: one pass may begin just after another has ended.
+Task<> MechanicController::CheckDeadBoardAsync() {
+  constexpr int kMaxTries = 30;
+  constexpr int kMaxFramesPerTry = 900;
+  constexpr float kLeastPause = 0.05F;
+
+  co_await CancelWith(_round.Token());
+  const Ref<board::FieldComponent> field = Field();
+  if (!field) co_return;
+  for (int attempt = 0; attempt < kMaxTries; ++attempt) {
+    for (int frame = 0; frame < kMaxFramesPerTry && !IsBoardAtRest(); ++frame) co_await NextFrame();
+    co_await Delay(std::max(_config.PostResolveDelay, kLeastPause) + kLeastPause);
+    if (IsBoardAtRest()) break;
+  }
+  while (_isPaused) co_await NextFrame();
+
+  if (_isLossReported || _isRoundOver || !IsDeadBoard(field->Model())) co_return;
+  _isLossReported = true;
+  _events.DispatchEvent(CustomEventType::RoundLost, RoundLostEvent{RoundLossReason::BoardFull});
+}
+
+}  // namespace hexfold::mechanics
