@@ -2,6 +2,7 @@
 
 #include "engine/objects/signal.hpp"
 #include "foundation/events/event_manager.hpp"
+#include "foundation/events/meta_events.hpp"
 #include "foundation/save/save_manager.hpp"
 #include "foundation/values/currency.hpp"
 
