@@ -13,11 +13,14 @@ void AddApplicationCommands(Driver& driver);
 void AddTimeCommands(Driver& driver);
 // tap NAME, touch.
 void AddInterfaceCommands(Driver& driver);
+// shot.
+void AddShotCommand(Driver& driver);
 
 inline void AddExtensions(Driver& driver) {
   AddApplicationCommands(driver);
   AddTimeCommands(driver);
   AddInterfaceCommands(driver);
+  AddShotCommand(driver);
 }
 
 }  // namespace hexfold::playtest

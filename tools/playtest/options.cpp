@@ -1,5 +1,6 @@
 #include "playtest/options.hpp"
 
+#include "engine/space/screen.hpp"
 #include "playtest/words.hpp"
 
 namespace hexfold::playtest {
@@ -7,10 +8,8 @@ namespace hexfold::playtest {
 namespace {
 
 Vec2 ParseSize(std::string_view text) {
-  constexpr int kLargest = 8192;
-  const auto cross = text.find('x');
-  if (cross == std::string_view::npos) throw std::invalid_argument(Format("'{0}' is not a size like 540x1080", text));
-  return {ParseNumber(text.substr(0, cross), 1, kLargest), ParseNumber(text.substr(cross + 1), 1, kLargest)};
+  if (const auto size = ParseScreenSize(text)) return *size;
+  throw std::invalid_argument(Format("'{0}' is not a size like 540x1080", text));
 }
 
 void SetOption(Options& options, std::string_view name, std::string_view value) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/base/ambient.hpp"
 #include "engine/base/describe.hpp"
 #include "engine/base/math.hpp"
@@ -15,5 +18,8 @@ struct Screen : Ambient<Screen> {
   Rect SafeArea{0, 0, 540, 1080};
   ScreenOrientation Orientation = ScreenOrientation::Portrait;
 };
+
+// From a command line's "540x1080". None for anything else, and for a size that no screen has.
+std::optional<Vec2> ParseScreenSize(std::string_view text);
 
 }  // namespace hexfold::inline engine

@@ -30,7 +30,8 @@ class DbusNotificationsTest : public testing::Test {
     setenv("DBUS_SESSION_BUS_ADDRESS", _address.c_str(), 1);
     _game.RegisterChannel({.Id = "news"});
   }
-  ~DbusNotificationsTest() override {
+
+  void TearDown() override {
     if (_service != nullptr) {
       dbus_connection_close(_service);
       dbus_connection_unref(_service);

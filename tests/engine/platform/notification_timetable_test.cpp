@@ -15,6 +15,7 @@ class TimetableTest : public PlatformTest {
   }
   std::vector<int> Shown() const {
     std::vector<int> ids;
+    ids.reserve(_service.Shown.size());
     for (const SentNotification& shown : _service.Shown) ids.push_back(shown.Id);
     return ids;
   }
