@@ -1,0 +1,44 @@
+#include "ui/hud/buttons/window_buttons.hpp"
+
+#include "engine/scene/node.hpp"
+#include "engine/ui/button.hpp"
+
+namespace hexfold::ui {
+
+namespace {
+
+constexpr float kSettingsShadowOpacity = 0.5F;
+
+}  // namespace
+
+void SettingsButton::Construct(meta::IWindowManager& windowManager, meta::IAudioService* audioService) {
+  BaseButton::Construct(audioService);
+  _windowManager = &windowManager;
+}
+
+void SettingsButton::OnClick() {
+  meta::ShowWindowRequest request(meta::WindowType::Settings, meta::WindowQueueMode::Overlay);
+  request.AnimationOverride = meta::WindowAnimationType::Fade;
+  request.ShadowOpacity = kSettingsShadowOpacity;
+  _windowManager->ShowAsync(request).Forget();
+}
+
+void ShopButton::Construct(meta::IWindowManager& windowManager, meta::IAudioService* audioService) {
+  BaseButton::Construct(audioService);
+  _windowManager = &windowManager;
+}
+
+void ShopButton::OnClick() {
+  _windowManager->ShowAsync({meta::WindowType::Bank, meta::WindowQueueMode::Overlay}).Forget();
+}
+
+void PauseButton::OnCreated() {
+  const Ref<Button> button = GetNode().Find<Button>();
+  button->OnClick.Add(this, &PauseButton::OnClick);
+}
+
+void PauseButton::OnClick() {
+  _windowManager->ShowAsync({meta::WindowType::Pause, meta::WindowQueueMode::Replace}).Forget();
+}
+
+}  // namespace hexfold::ui

@@ -1,0 +1,51 @@
+#include "ui/hud/roots/hud_controller.hpp"
+
+namespace hexfold::ui {
+
+// The node stays active until its first hide, so that the counters below start, and listen before the first round.
+void HUDController::OnCreated() {
+  _canvasGroup = GetNode().Find<CanvasGroup>();
+  if (!_canvasGroup) {
+    Log::Error("HUDController must have CanvasGroup component");
+    return;
+  }
+  _canvasGroup->Alpha = 0;
+  _canvasGroup->Interactable = false;
+  _canvasGroup->BlocksTouches = false;
+}
+
+void HUDController::Construct(IEventManager& events) {
+  if (!_canvasGroup) return;
+  events.AddEventListeners(CustomEventType::HideHUD, this, &HUDController::Hide);
+  events.AddEventListeners(CustomEventType::ShowHUD, this, &HUDController::Show);
+}
+
+void HUDController::Show(HUDState state) {
+  if (state != _state) return;
+  _motion.Cancel();
+  GetNode().SetActive(true);
+  _canvasGroup->Alpha = 0;
+  _canvasGroup->Interactable = true;
+  _canvasGroup->BlocksTouches = true;
+  _motion = FadeTo(1).Play();
+}
+
+void HUDController::Hide(HUDState state) {
+  if (state != _state) return;
+  _motion.Cancel();
+  // At once, or a double tap on Play would start two rounds.
+  _canvasGroup->Interactable = false;
+  const auto finish = [this] {
+    _canvasGroup->BlocksTouches = false;
+    GetNode().SetActive(false);
+  };
+  _motion = FadeTo(0).OnComplete(finish).Play();
+}
+
+Tween HUDController::FadeTo(float alpha) {
+  return Tween::Value(_canvasGroup->Alpha, alpha, _duration, [this](float value) { _canvasGroup->Alpha = value; })
+      .WithEase(Ease::OutCubic)
+      .BoundTo(*this);
+}
+
+}  // namespace hexfold::ui
