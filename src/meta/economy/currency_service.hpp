@@ -23,7 +23,7 @@ class ICurrencyService {
   Signal<const ChangeCurrencyEvent&> OnCurrencyChanged;
 };
 
-class CurrencyService final : public ICurrencyService {
+class CurrencyService final : public ICurrencyService, public Object {
  public:
   static inline bool LogChanges = true;
 

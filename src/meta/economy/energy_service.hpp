@@ -39,7 +39,7 @@ class IEnergyService {
   Signal<int> OnEnergyChanged;
 };
 
-class EnergyService final : public IEnergyService {
+class EnergyService final : public IEnergyService, public Object {
  public:
   EnergyService(const EnergyConfig& config, const EnergyCostConfig& costs, SaveManager& save,
                 ICurrencyService& currency, IEventManager& events)
