@@ -101,17 +101,16 @@ void AndroidNotificationBackend::Schedule(const NotificationRequest& request, co
 LocalNotification AndroidNotificationBackend::Build(const NotificationRequest& request,
                                                     const ScheduleContext& context) const {
   const AndroidNotificationOptions options = request.Android.value_or(AndroidNotificationOptions{});
-  LocalNotification notification{
-      .Title = request.Title,
-      .Text = request.Body,
-      .SmallIcon = options.SmallIcon.empty() ? std::string(kSmallIcon) : options.SmallIcon,
-      .LargeIcon = options.LargeIcon.empty() ? std::string(kLargeIcon) : options.LargeIcon,
-      .FireTimeUtcMilliseconds = FireTimeUtc(request.Trigger.Kind, context.FireTimeLocal),
-      .ShowTimestamp = true,
-      .AutoCancel = options.AutoCancel,
-      .GroupKey = options.GroupKey,
-      .IntentData = options.IntentData.value_or(request.Data.value_or(request.Id)),
-      .AccentColor = options.AccentColor};
+  LocalNotification notification{.Title = request.Title,
+                                 .Text = request.Body,
+                                 .SmallIcon = options.SmallIcon.empty() ? std::string(kSmallIcon) : options.SmallIcon,
+                                 .LargeIcon = options.LargeIcon.empty() ? std::string(kLargeIcon) : options.LargeIcon,
+                                 .FireTimeUtcMilliseconds = FireTimeUtc(request.Trigger.Kind, context.FireTimeLocal),
+                                 .ShowTimestamp = true,
+                                 .AutoCancel = options.AutoCancel,
+                                 .GroupKey = options.GroupKey,
+                                 .IntentData = options.IntentData.value_or(request.Data.value_or(request.Id)),
+                                 .AccentColor = options.AccentColor};
   if (context.Repeats) notification.RepeatIntervalMilliseconds = context.Delay.count();
   if (!notification.AccentColor && _settings.UseAccentColor) notification.AccentColor = _settings.AccentColor;
 

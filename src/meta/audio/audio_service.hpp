@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/volume_settings.hpp"
 #include "engine/platform/platform.hpp"
@@ -9,8 +10,8 @@
 #include "foundation/events/round_events.hpp"
 #include "foundation/settings/game_settings.hpp"
 #include "meta/audio/audio_config.hpp"
-#include "meta/store/bank_service.hpp"
 #include "meta/audio/game_audio_event.hpp"
+#include "meta/store/bank_service.hpp"
 
 namespace hexfold::meta {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/motion/tween.hpp"
 #include "engine/scene/node.hpp"

@@ -11,7 +11,9 @@ void BackEndService::Initialize() {
   TimeService::Init(*this);
 
   if (!AssetExists<BackEndSettings>(SettingsPath)) {
-    Log::Error("[BackEnd] Settings not found at Resources/BackEnd/BackEndSettings. [UNTRUSTED SOURCE] Falling back to local time.");
+    Log::Error(
+        "[BackEnd] Settings not found at Resources/BackEnd/BackEndSettings. [UNTRUSTED SOURCE] Falling back to local "
+        "time.");
     return;
   }
   try {

@@ -89,19 +89,32 @@ LocalTimeResponse ParseLocalTimeResponse(std::string_view body) {
 
 std::optional<std::string> GeoText(const GeoData& geo, GeoField field) {
   switch (field) {
-    case GeoField::CountryIso: return geo.CountryIso;
-    case GeoField::Country: return geo.Country;
-    case GeoField::ContinentCode: return geo.ContinentCode;
-    case GeoField::Continent: return geo.Continent;
-    case GeoField::RegionIso: return geo.RegionIso;
-    case GeoField::Region: return geo.Region;
-    case GeoField::City: return geo.City;
-    case GeoField::Postal: return geo.Postal;
-    case GeoField::RegisteredCountryIso: return geo.RegisteredCountryIso;
-    case GeoField::Latitude: return Format("{0}", geo.Latitude);
-    case GeoField::Longitude: return Format("{0}", geo.Longitude);
-    case GeoField::AccuracyRadiusKm: return Format("{0}", geo.AccuracyRadiusKm);
-    case GeoField::IsInEuropeanUnion: return Format("{0}", geo.IsInEuropeanUnion);
+    case GeoField::CountryIso:
+      return geo.CountryIso;
+    case GeoField::Country:
+      return geo.Country;
+    case GeoField::ContinentCode:
+      return geo.ContinentCode;
+    case GeoField::Continent:
+      return geo.Continent;
+    case GeoField::RegionIso:
+      return geo.RegionIso;
+    case GeoField::Region:
+      return geo.Region;
+    case GeoField::City:
+      return geo.City;
+    case GeoField::Postal:
+      return geo.Postal;
+    case GeoField::RegisteredCountryIso:
+      return geo.RegisteredCountryIso;
+    case GeoField::Latitude:
+      return Format("{0}", geo.Latitude);
+    case GeoField::Longitude:
+      return Format("{0}", geo.Longitude);
+    case GeoField::AccuracyRadiusKm:
+      return Format("{0}", geo.AccuracyRadiusKm);
+    case GeoField::IsInEuropeanUnion:
+      return Format("{0}", geo.IsInEuropeanUnion);
   }
   return std::nullopt;
 }

@@ -23,8 +23,7 @@ void CurrencyService::Add(CurrencyType type, int amount) {
   _save.SetValue(BalanceKey(type), after);
   _save.Save();
   if (LogChanges) {
-    Log::Info("[CoinLog] {0} {1}{2}: {3} -> {4}\n{5}", type, amount > 0 ? "+" : "", amount, before, after,
-              CallStack());
+    Log::Info("[CoinLog] {0} {1}{2}: {3} -> {4}\n{5}", type, amount > 0 ? "+" : "", amount, before, after, CallStack());
   }
 
   const ChangeCurrencyEvent change{type, amount, after};

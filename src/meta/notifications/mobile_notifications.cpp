@@ -127,10 +127,11 @@ ScheduleContext MobileNotifications::ContextOf(const NotificationRequest& reques
       trigger.Kind == NotificationTriggerKind::Delay ? DateTime{now + trigger.Delay.count()} : trigger.FireTimeLocal;
   const std::optional<bool> showInForeground = request.IOS ? request.IOS->ShowInForeground : std::nullopt;
 
-  return {.FireTimeLocal = fireTime,
-          .Delay = std::chrono::milliseconds(fireTime.Milliseconds - now),
-          .ShowInForeground = showInForeground ? *showInForeground : !(_shouldIntercept && _shouldIntercept(request.Id)),
-          .Repeats = trigger.Repeats};
+  return {
+      .FireTimeLocal = fireTime,
+      .Delay = std::chrono::milliseconds(fireTime.Milliseconds - now),
+      .ShowInForeground = showInForeground ? *showInForeground : !(_shouldIntercept && _shouldIntercept(request.Id)),
+      .Repeats = trigger.Repeats};
 }
 
 void MobileNotifications::Cancel(const std::string& id) {

@@ -16,8 +16,13 @@ class NotificationScheduler : public Object {
                         const NotificationSettingsIOS& ios, const NotificationCalendar& calendar,
                         IEnergyService& energy, const ILocalizationService& localization,
                         ApplicationLifecycleManager& lifecycle)
-      : _notifications(notifications), _android(android), _ios(ios), _calendar(calendar), _energy(energy),
-        _localization(localization), _lifecycle(lifecycle) {}
+      : _notifications(notifications),
+        _android(android),
+        _ios(ios),
+        _calendar(calendar),
+        _energy(energy),
+        _localization(localization),
+        _lifecycle(lifecycle) {}
 
   void Initialize();
   // At once, or during start-up as soon as the energy has been read from the save.

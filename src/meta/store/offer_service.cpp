@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/base/math.hpp"
-#include "foundation/clock/time_service.hpp"
 #include "engine/tasks/waits.hpp"
+#include "foundation/clock/time_service.hpp"
 
 namespace hexfold::meta {
 namespace {
@@ -15,7 +15,7 @@ constexpr const char* kFirstLaunchKey = "offer_first_launch_done";
 constexpr float kOfferShadowOpacity = 0.85F;
 
 std::int64_t DeviceUnixSeconds() {
- return std::chrono::floor<std::chrono::seconds>(TimeService::DeviceNow()).time_since_epoch().count();
+  return std::chrono::floor<std::chrono::seconds>(TimeService::DeviceNow()).time_since_epoch().count();
 }
 
 std::string OfferKey(const OfferConfig& offer, std::string_view field) {

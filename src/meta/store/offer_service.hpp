@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include "foundation/values/hud_state.hpp"
-#include "meta/windows/window_manager.hpp"
+
 #include "engine/objects/signal.hpp"
+#include "foundation/values/hud_state.hpp"
 #include "meta/store/bank_service.hpp"
 #include "meta/store/offer_config.hpp"
+#include "meta/windows/window_manager.hpp"
 
 namespace hexfold::meta {
 
@@ -46,7 +47,12 @@ class OfferService final : public IOfferService, public Object {
  public:
   OfferService(const OffersConfig& config, IBankService& bank, ICurrencyService& currency, IEnergyService& energy,
                IEventManager& events, SaveManager& save, IWindowManager& windows)
-      : _config(config), _bank(bank), _currency(currency), _energy(energy), _events(events), _save(save),
+      : _config(config),
+        _bank(bank),
+        _currency(currency),
+        _energy(energy),
+        _events(events),
+        _save(save),
         _windows(windows) {}
 
   Offer CurrentOffer() const override { return _current; }
