@@ -1,5 +1,6 @@
 #include "ui/hud/hud_components.hpp"
 
+#include "ui/hud/boosters/booster_button.hpp"
 #include "ui/hud/boosters/booster_selection_hint.hpp"
 #include "ui/hud/boosters/boosters_panel.hpp"
 #include "ui/hud/buttons/hud_button_controller.hpp"
@@ -31,6 +32,7 @@ void RegisterHudComponents(ComponentRegistry& registry) {
   registry.Add<GoalsHUDManager>();
   registry.Add<ExtraSlotCoinFlight>();
   registry.Add<MergeBurstView>();
+  registry.Add<BoosterButton>();
   registry.Add<BoosterSelectionHint>();
   registry.Add<BoostersPanel>();
 }
