@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <variant>
 
 #include "engine/objects/signal.hpp"
 #include "engine/tasks/task.hpp"
@@ -22,8 +24,11 @@ class IWindowManager {
 
   // The asset key of the current window; empty when there is none.
   virtual std::string CurrentKey() const = 0;
-  // Whether a window is being loaded, shown or hidden.
-  virtual bool IsInTransition() const = 0;
+  // Whether a window is being loaded, shown or hidden, or is about to be.
+  virtual bool IsInTransition() const { return _transition.use_count() > 1; }
+  // Counts as a transition for as long as it is kept. For a flow that waits before it opens or closes its window.
+  using Transition = std::shared_ptr<const std::monostate>;
+  [[nodiscard]] Transition BeginTransition() const { return _transition; }
 
   bool IsCurrent(WindowType type) const { return CurrentKey() == ToString(type); }
   // No window is up, and none is on its way in or out.
@@ -31,6 +36,9 @@ class IWindowManager {
 
   // A window, named by its asset key, is gone. `IsIdle` is false when another one is taking its place.
   Signal<const std::string&> OnWindowClosed;
+
+ private:
+  Transition _transition = std::make_shared<const std::monostate>();
 };
 
 }  // namespace hexfold::meta
