@@ -24,8 +24,8 @@ vec4 TextureAt(sampler2D picture, vec4 region, vec2 point) {
   return textureLod(picture, region.xy + inside * region.zw, 0.0) * float(inside == point);
 }
 
-// The graphic's own sprite, likewise.
-vec4 SpriteAt(vec2 point) { return TextureAt(_Atlas, vRegion, point); }
+// The graphic's own sprite or glyph, likewise.
+vec4 SpriteAt(vec2 point) { return clamp(TextureAt(_Atlas, vRegion, point) * vTone.x + vTone.y, 0.0, 1.0); }
 
 // In reference units.
 vec2 SpriteSize() { return vRegion.zw * _AtlasSize; }

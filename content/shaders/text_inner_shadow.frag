@@ -10,8 +10,7 @@ const float kGlyphEm = 96.0;
 const float kFieldRange = 2.0 / 6.0;
 
 void main() {
-  float face = clamp(SpriteAt(vLocal).a * vTone.x + vTone.y, 0.0, 1.0);
-  float depth = (SpriteAt(vLocal - _Offset.xy * kGlyphEm / SpriteSize()).a - 0.5) * kFieldRange;
+  float depth = (TextureAt(_Atlas, vRegion, vLocal - _Offset.xy * kGlyphEm / SpriteSize()).a - 0.5) * kFieldRange;
   float fade = kFieldRange / vTone.x + max(_Softness, 0.0);
-  fragColor = Premultiply(_Color) * vColor.a * face * clamp(0.5 - (depth - _Size) / fade, 0.0, 1.0);
+  fragColor = Premultiply(_Color) * vColor.a * SpriteAt(vLocal).a * clamp(0.5 - (depth - _Size) / fade, 0.0, 1.0);
 }

@@ -9,8 +9,8 @@ namespace {
 
 using Polygon = std::vector<Vec2>;
 
-// Filtering in the half-size atlas smears a pixel this far.
-constexpr float kFilterMargin = 2;
+// Filtering in the half-size atlas smears a pixel this far along each axis.
+constexpr float kFilterMargin = 2.5F;
 constexpr float kWorthwhileShare = 0.9F;
 constexpr float kSin60 = 0.8660254F;
 
@@ -22,7 +22,7 @@ float ReachAlong(const Bitmap& picture, Vec2 direction) {
       if (picture.At(x, y)[3] != 0) reach = std::max(reach, glm::dot(Vec2{x, y} + 0.5F, direction));
     }
   }
-  return reach + kFilterMargin;
+  return reach + kFilterMargin * (std::abs(direction.x) + std::abs(direction.y));
 }
 
 Polygon CutOff(const Polygon& polygon, Vec2 direction, float reach) {

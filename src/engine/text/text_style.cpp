@@ -61,6 +61,7 @@ struct GlyphQuad {
 }  // namespace
 
 TextStyle::TextStyle(const Material& material) : _grayscale(material.GetFloat("_Grayscale")) {
+  if (material.GetShader()) _faceMaterial = material.Copy();
   for (const std::string& index : LayerIndices(material, "_SHADOW")) {
     const std::string prefix = "_Shadow" + index;
     _behind.push_back({material.GetColor(prefix + "Color"), Vec2{material.GetVector(prefix + "Offset")},
@@ -87,8 +88,8 @@ void TextStyle::Draw(Painter& painter, const TextLayout& text, Color color,
     layer.Tint.A *= color.A;
     DrawLayer(painter, text, layer);
   }
-  if (corners || _overlay) {
-    DrawBlendedFace(painter, text, color, corners.value_or(CornerColors{}));
+  if (corners || _overlay || _faceMaterial) {
+    DrawFace(painter, text, color, corners.value_or(CornerColors{}));
   } else {
     DrawLayer(painter, text, {.Tint = color});
   }
@@ -107,9 +108,10 @@ void TextStyle::DrawLayer(Painter& painter, const TextLayout& text, const Layer&
   }
 }
 
-void TextStyle::DrawBlendedFace(Painter& painter, const TextLayout& text, Color color,
-                                const CornerColors& corners) const {
-  const GlyphEdge edge(painter.PixelsPerUnit() * text.FontSize, 0, 0);
+void TextStyle::DrawFace(Painter& painter, const TextLayout& text, Color color, const CornerColors& corners) const {
+  painter.Use(_faceMaterial);
+  GlyphEdge edge(painter.PixelsPerUnit() * text.FontSize, 0, 0);
+  if (_faceMaterial) edge.Unused = 0;
   const Tone tone{edge.Ramp.Gain, edge.Ramp.Bias, _grayscale};
   for (const PlacedGlyph& placed : text.Glyphs) {
     const GlyphQuad quad(placed, text.FontSize, edge);

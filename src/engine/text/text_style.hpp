@@ -9,7 +9,7 @@
 //   _INNER_SHADOW<N>   _InnerShadow<N>Color, Offset, Softness, Size; the first goes without its index
 //
 // Shadows and outlines are the glyphs drawn again with another edge, and the gradient is vertex colours, so only an
-// inner shadow needs a shader and a draw call of its own.
+// inner shadow needs a shader and a draw call of its own. If the material has a shader, it draws each glyph's face.
 
 #include <array>
 #include <optional>
@@ -49,11 +49,12 @@ class TextStyle {
   };
 
   void DrawLayer(Painter& painter, const TextLayout& text, const Layer& layer) const;
-  void DrawBlendedFace(Painter& painter, const TextLayout& text, Color color, const CornerColors& corners) const;
+  void DrawFace(Painter& painter, const TextLayout& text, Color color, const CornerColors& corners) const;
   Color Overlaid(Color face, Vec2 point, const Rect& bounds) const;
 
   // Back to front.
   std::vector<Layer> _behind;
+  MaterialPtr _faceMaterial;
   std::optional<Overlay> _overlay;
   std::vector<MaterialPtr> _innerShadows;
   float _grayscale = 0;
