@@ -3,11 +3,13 @@
 #include "foundation/assets/asset_provider.hpp"
 #include "foundation/lifecycle/lifecycle.hpp"
 #include "foundation/safe_area/screen_fitting.hpp"
+#include "foundation/states/fade_transition.hpp"
 
 namespace hexfold::inline foundation {
 
 void RegisterFoundationComponents(ComponentRegistry& registry) {
   registry.Add<ApplicationLifecycleListener>();
+  registry.Add<FadeScreen>();
   registry.Add<SafeAreaRectApplier>();
   registry.Add<TtlCleanupEntryPoint>();
 }

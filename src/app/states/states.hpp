@@ -1,0 +1,52 @@
+#pragma once
+
+// The three states of the application. Each scene is loaded once, and after that only shown and hidden.
+
+#include <memory>
+
+#include "engine/scene/services.hpp"
+#include "foundation/events/event_manager.hpp"
+#include "foundation/states/scene_service.hpp"
+#include "foundation/states/state_machine.hpp"
+
+namespace hexfold::app {
+
+class LoaderState final : public IState {
+ public:
+  explicit LoaderState(ISceneService& sceneService) : _sceneService(sceneService) {}
+
+  Task<> Enter() override { return _sceneService.LoadAsync("Loader"); }
+  Task<> Exit() override { return CompletedTask(); }
+
+ private:
+  ISceneService& _sceneService;
+};
+
+class MainState final : public IState {
+ public:
+  MainState(ISceneService& sceneService, IEventManager& events) : _sceneService(sceneService), _events(events) {}
+
+  Task<> Enter() override;
+  Task<> Exit() override;
+
+ private:
+  ISceneService& _sceneService;
+  IEventManager& _events;
+};
+
+// A round. Entering it again begins the next one.
+class CoreState final : public IState {
+ public:
+  CoreState(ISceneService& sceneService, IEventManager& events) : _sceneService(sceneService), _events(events) {}
+
+  Task<> Enter() override;
+  Task<> Exit() override;
+
+ private:
+  ISceneService& _sceneService;
+  IEventManager& _events;
+};
+
+std::shared_ptr<IState> CreateState(StateName name, const Services& services);
+
+}  // namespace hexfold::app
