@@ -20,10 +20,9 @@ class SettleState {
   };
 
   // No merge check, refill, split, removal, conveyor turn or gravity animation is under way. A walk does not count.
-  bool IsSettled() const { return _work == 0 && !_isDropping && !_isGravityResolving; }
+  bool IsSettled() const { return _work == 0 && !_isGravityResolving; }
   bool IsBoardIdle() const { return IsSettled() && _pendingSystemPasses == 0; }
   bool IsCellWalking() const { return _walks > 0; }
-  bool IsDropping() const { return _isDropping; }
 
   // Gravity and conveyors bracket each pass with these, their waits included.
   void BeginSystemPass() { ++_pendingSystemPasses; }
@@ -32,7 +31,6 @@ class SettleState {
 
   Hold BeginWork() { return Hold(_work); }
   Hold BeginWalk() { return Hold(_walks); }
-  void SetDropping(bool value) { _isDropping = value; }
   void ForgetSystemPasses() {
     _pendingSystemPasses = 0;
     _isGravityResolving = false;
@@ -42,7 +40,6 @@ class SettleState {
   int _work = 0;
   int _walks = 0;
   int _pendingSystemPasses = 0;
-  bool _isDropping = false;
   bool _isGravityResolving = false;
 };
 

@@ -21,7 +21,7 @@ class HexInputController2D final : public Component {
   void ClearSelection();
 
   // The next release picks a tile in place of moving a cell. A tile that `isValidTarget` refuses keeps the mode; a
-  // press that begins on a tile and ends off the board cancels it. Unlocks input. The mode ends with the round.
+  // press that begins on a tile and ends off the board cancels it. So does the end of the round. Unlocks input.
   void BeginBoosterSelection(std::function<bool(OffsetCoord)> isValidTarget,
                              std::function<void(OffsetCoord)> onSelected, std::function<void()> onCancel);
   // Leaves the mode without calling anything.

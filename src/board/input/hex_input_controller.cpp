@@ -1,0 +1,203 @@
+#include "board/input/hex_input_controller.hpp"
+
+#include <algorithm>
+
+#include "engine/base/log.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene/node.hpp"
+
+namespace hexfold::board {
+
+void HexInputController2D::OnCreated() {
+  _camera = Camera::Main();
+  if (!_camera) Log::Error("Не знайдено Main Camera!");
+  LogOwnEvents();
+}
+
+void HexInputController2D::Construct(IEventManager& events, IRoundController& controller, RoundLifetime& round) {
+  _controller = &controller;
+  events.AddEventListeners(CustomEventType::Pause, this, &HexInputController2D::Block);
+  events.AddEventListeners(CustomEventType::Resume, this, &HexInputController2D::Unblock);
+  events.AddEventListeners(CustomEventType::Start, this, &HexInputController2D::OnGameStart);
+  events.AddEventListeners(CustomEventType::LockInput, this, &HexInputController2D::Block);
+  events.AddEventListeners(CustomEventType::UnlockInput, this, &HexInputController2D::Unblock);
+  round.Ended.Add(this, &HexInputController2D::OnRoundEnded);
+}
+
+void HexInputController2D::ClearSelection() {
+  if (_selected) Deselect();
+}
+
+void HexInputController2D::BeginBoosterSelection(std::function<bool(OffsetCoord)> isValidTarget,
+                                                 std::function<void(OffsetCoord)> onSelected,
+                                                 std::function<void()> onCancel) {
+  _boosterSelection = {std::move(isValidTarget), std::move(onSelected), std::move(onCancel)};
+  Unblock();
+  DropPress();
+  ClearSelection();
+}
+
+void HexInputController2D::OnUpdate() {
+  if (_isBlocked || !_camera || _controller == nullptr) return;
+  if (Input::Current().Touches().empty() && !_activeFingerId) {
+    ReadMouse();
+  } else {
+    ReadTouches();
+  }
+}
+
+void HexInputController2D::ReadTouches() {
+  const auto& touches = Input::Current().Touches();
+  const auto touch = _activeFingerId ? std::ranges::find(touches, *_activeFingerId, &Touch::FingerId)
+                                     : std::ranges::find(touches, TouchPhase::Began, &Touch::Phase);
+  if (touch == touches.end()) {
+    if (_activeFingerId) DropPress();
+    return;
+  }
+  switch (touch->Phase) {
+    case TouchPhase::Began:
+      _activeFingerId = touch->FingerId;
+      BeginPress(touch->Position, touch->BeganOnInterface);
+      break;
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary:
+      UpdateDrag(touch->Position);
+      break;
+    case TouchPhase::Ended:
+      EndPress(touch->Position);
+      break;
+    case TouchPhase::Cancelled:
+      DropPress();
+      break;
+  }
+}
+
+void HexInputController2D::ReadMouse() {
+  const MouseState& mouse = Input::Current().Mouse();
+  if (mouse.WentDown) BeginPress(mouse.Position, mouse.BeganOnInterface);
+  if (mouse.IsHeld) UpdateDrag(mouse.Position);
+  if (mouse.WentUp) EndPress(mouse.Position);
+  if (!mouse.IsHeld) DropPress();
+}
+
+void HexInputController2D::BeginPress(Vec2 screenPoint, bool isOnInterface) {
+  OnAnyPress.Raise();
+  // Any sender may lift the lock, also while a window still covers the board.
+  if (isOnInterface) return;
+  _pressStartWorldPos = ToWorld(screenPoint);
+  _pressed = HexCollider::At(_pressStartWorldPos);
+  _lastDragHover = nullptr;
+  _isDragging = false;
+}
+
+void HexInputController2D::UpdateDrag(Vec2 screenPoint) {
+  if (!_pressed || _boosterSelection) return;
+  const Vec2 point = ToWorld(screenPoint);
+  _isDragging |= glm::distance(_pressStartWorldPos, point) > _dragThreshold;
+  if (!_isDragging || !HoldsCell(*_pressed)) return;
+  if (_lastDragHover && _lastDragHover->Contains(point)) return;
+  if (HexCollider* hover = HexCollider::At(point)) {
+    _lastDragHover = hover;
+    OnDrag.Raise(*_pressed, *hover);
+  }
+}
+
+void HexInputController2D::EndPress(Vec2 screenPoint) {
+  const Ref<HexCollider> pressed = _pressed;
+  const bool wasDragging = _isDragging;
+  // First, because what the release sets off may lock input, and that must not read as an interrupted drag.
+  ForgetPress();
+  if (!pressed) return;
+
+  HexCollider* target = HexCollider::At(ToWorld(screenPoint));
+  if (_boosterSelection) {
+    PickBoosterTarget(target);
+  } else if (wasDragging) {
+    EndDrag(*pressed, target);
+  } else {
+    EndTap(target);
+  }
+}
+
+void HexInputController2D::EndDrag(HexCollider& pressed, HexCollider* target) {
+  if (target != nullptr && HoldsCell(pressed) && !HoldsCell(*target)) {
+    OnDrop.Raise(pressed, *target);
+  } else {
+    Deselect();
+  }
+}
+
+void HexInputController2D::EndTap(HexCollider* target) {
+  if (target == nullptr || _selected == target) {
+    ClearSelection();
+  } else if (HoldsCell(*target)) {
+    ClearSelection();
+    _selected = target;
+    OnSelect.Raise(*target);
+  } else if (_selected) {
+    OnPairSelected.Raise(*_selected, *target);
+    _selected = nullptr;
+  } else {
+    OnSelect.Raise(*target);
+  }
+}
+
+void HexInputController2D::PickBoosterTarget(const HexCollider* target) {
+  const auto* tile = target != nullptr ? target->GetNode().Find<ICellEntity>() : nullptr;
+  if (tile != nullptr && _boosterSelection->IsValidTarget && !_boosterSelection->IsValidTarget(tile->Coord())) return;
+
+  // The callbacks may begin the next selection.
+  const BoosterSelection selection = *std::exchange(_boosterSelection, std::nullopt);
+  if (tile != nullptr && selection.OnSelected) selection.OnSelected(tile->Coord());
+  if (tile == nullptr && selection.OnCancel) selection.OnCancel();
+}
+
+void HexInputController2D::DropPress() {
+  const bool wasDragging = _isDragging;
+  ForgetPress();
+  // Lets the board take its dragged picture away.
+  if (wasDragging) Deselect();
+}
+
+void HexInputController2D::ForgetPress() {
+  _pressed = nullptr;
+  _lastDragHover = nullptr;
+  _isDragging = false;
+  _activeFingerId.reset();
+}
+
+void HexInputController2D::Deselect() {
+  _selected = nullptr;
+  OnDeselect.Raise();
+}
+
+void HexInputController2D::Block() {
+  _isBlocked = true;
+  DropPress();
+  ClearSelection();
+}
+
+void HexInputController2D::OnGameStart() {
+  Unblock();
+  DropPress();
+}
+
+void HexInputController2D::OnRoundEnded() {
+  const auto selection = std::exchange(_boosterSelection, std::nullopt);
+  if (selection && selection->OnCancel) selection->OnCancel();
+}
+
+void HexInputController2D::LogOwnEvents() {
+  const auto logPair = [](const char* format) {
+    return [format](HexCollider& first, HexCollider& second) {
+      Log::Debug(format, first.GetNode().Name(), second.GetNode().Name());
+    };
+  };
+  OnSelect.Add(this, [](HexCollider& tile) { Log::Debug("Selected: {0}", tile.GetNode().Name()); });
+  OnDeselect.Add(this, [] { Log::Debug("Deselected"); });
+  OnPairSelected.Add(this, logPair("Pair: {0} + {1}"));
+  OnDrag.Add(this, logPair("Drag: {0} → {1}"));
+  OnDrop.Add(this, logPair("Drop: {0} → {1}"));
+}
+
+}  // namespace hexfold::board

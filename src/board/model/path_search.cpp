@@ -1,0 +1,49 @@
+#include "board/model/path_search.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "board/model/simple_priority_queue.hpp"
+
+namespace hexfold::board {
+
+namespace {
+
+Path Reconstruct(const std::unordered_map<CubeCoord, CubeCoord>& cameFrom, CubeCoord goal) {
+  Path path{goal};
+  while (cameFrom.contains(path.back())) path.push_back(cameFrom.at(path.back()));
+  std::ranges::reverse(path);
+  return path;
+}
+
+}  // namespace
+
+Path CubeAStar::FindPathOnlyThrough(CubeCoord start, CubeCoord goal, const std::unordered_set<CubeCoord>& allowed) {
+  if (!allowed.contains(start) || !allowed.contains(goal)) return {};
+  std::unordered_map<CubeCoord, CubeCoord> cameFrom;
+  std::unordered_map<CubeCoord, int> steps{{start, 0}};
+  SimplePriorityQueue<CubeCoord> open;
+  open.Enqueue(start, 0);
+
+  while (open.Count() > 0) {
+    const CubeCoord current = open.Dequeue();
+    if (current == goal) return Reconstruct(cameFrom, goal);
+    const int cost = steps.at(current) + 1;
+    for (const CubeCoord next : current.GetNeighbors()) {
+      if (!allowed.contains(next)) continue;
+      if (const auto known = steps.find(next); known != steps.end() && known->second <= cost) continue;
+      cameFrom[next] = current;
+      steps[next] = cost;
+      open.Enqueue(next, cost + next.Distance(goal));
+    }
+  }
+  return {};
+}
+
+Path BoardPathfinder::FindPath(const BoardModel& board, OffsetCoord from, OffsetCoord to) {
+  std::unordered_set<CubeCoord> allowed{from.ToCubeEvenQ()};
+  for (const OffsetCoord tile : board.GetFreeCoords()) allowed.insert(tile.ToCubeEvenQ());
+  return CubeAStar::FindPathOnlyThrough(from.ToCubeEvenQ(), to.ToCubeEvenQ(), allowed);
+}
+
+}  // namespace hexfold::board

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <unordered_set>
+#include <vector>
+
+#include "board/model/board_model.hpp"
+
+namespace hexfold::board {
+
+// From the start to the goal, both included. Empty when there is no way.
+using Path = std::vector<CubeCoord>;
+
+struct CubeAStar {
+  static Path FindPathOnlyThrough(CubeCoord start, CubeCoord goal, const std::unordered_set<CubeCoord>& allowed);
+};
+
+struct BoardPathfinder {
+  // A shortest path through free tiles. Only `from` may be occupied.
+  static Path FindPath(const BoardModel& board, OffsetCoord from, OffsetCoord to);
+};
+
+}  // namespace hexfold::board

@@ -1,0 +1,29 @@
+#include "board/model/spawn_placer.hpp"
+
+#include <algorithm>
+
+#include "engine/base/random.hpp"
+
+namespace hexfold::board {
+
+std::optional<OffsetCoord> SpawnPlacer::PickMatchFree(const Predicate& wouldMatch) const {
+  std::vector<OffsetCoord> free = _board.GetFreeCoords();
+  Shuffle(free);
+  const auto tile = std::ranges::find_if_not(free, wouldMatch);
+  return tile != free.end() ? std::optional(*tile) : std::nullopt;
+}
+
+std::optional<OffsetCoord> SpawnPlacer::PickPreferring(const Predicate& isPreferred) const {
+  const std::vector<OffsetCoord> free = _board.GetFreeCoords();
+  if (free.empty()) return std::nullopt;
+  const auto preferred = std::ranges::find_if(free, isPreferred);
+  return preferred != free.end() ? *preferred : GameplayRandom().Pick(free);
+}
+
+void SpawnPlacer::Shuffle(std::vector<OffsetCoord>& list) {
+  for (int count = static_cast<int>(list.size()); count > 1; --count) {
+    std::swap(list[GameplayRandom().Range(0, count)], list[count - 1]);
+  }
+}
+
+}  // namespace hexfold::board

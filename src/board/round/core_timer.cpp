@@ -1,0 +1,72 @@
+#include "board/round/core_timer.hpp"
+
+#include "engine/base/format.hpp"
+#include "engine/graphics/label.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/tasks/frame_clock.hpp"
+#include "foundation/events/round_events.hpp"
+
+namespace hexfold::board {
+
+void CoreTimer::Construct(IEventManager& events, ILimitSource& levels) {
+  _events = &events;
+  _levels = &levels;
+  events.AddEventListeners(CustomEventType::Start, this, &CoreTimer::OnGameStart);
+  events.AddEventListeners(CustomEventType::Pause, this, &CoreTimer::Pause);
+  events.AddEventListeners(CustomEventType::Resume, this, &CoreTimer::Resume);
+  events.AddEventListeners(CustomEventType::GameOver, this, &CoreTimer::StopTimer);
+  events.AddEventListeners(CustomEventType::LevelComplete, this, &CoreTimer::StopTimer);
+  events.AddEventListeners(CustomEventType::RoundLost, this, &CoreTimer::OnRoundLost);
+  events.AddEventListeners(CustomEventType::RoundContinued, this, &CoreTimer::OnRoundContinued);
+}
+
+void CoreTimer::ResetComponent() {
+  StopTimer();
+  _isTimed = false;
+  _currentTime = 0;
+  GetNode().SetActive(false);
+}
+
+void CoreTimer::OnGameStart() {
+  ResetComponent();
+  const LimitBase* limit = _levels->GetLimit();
+  if (limit == nullptr || limit->Type() != LimitType::Time) return;
+  _isTimed = true;
+  _currentTime = std::max(limit->LimitFloat(), 0.0F);
+  _state = State::Running;
+  GetNode().SetActive(true);
+  UpdateDisplay();
+}
+
+void CoreTimer::OnUpdate() {
+  if (_state != State::Running) return;
+  _currentTime = std::max(_currentTime - DeltaTime(), 0.0F);
+  if (_currentTime == 0) {
+    StopTimer();
+    _events->DispatchEvent(CustomEventType::RoundLost, RoundLostEvent{RoundLossReason::TimeOut});
+  }
+  UpdateDisplay();
+}
+
+void CoreTimer::Pause() {
+  if (_state == State::Running) _state = State::Paused;
+}
+
+void CoreTimer::Resume() {
+  if (_state == State::Paused) _state = State::Running;
+}
+
+void CoreTimer::OnRoundContinued(const RoundContinuedEvent& continued) {
+  if (!_isTimed) return;
+  _currentTime += std::max(continued.AddedSeconds, 0.0F);
+  if (_currentTime > 0) _state = State::Running;
+  UpdateDisplay();
+}
+
+void CoreTimer::UpdateDisplay() {
+  const int seconds = RoundToInt(std::floor(_currentTime));
+  if (!_timerText || std::exchange(_shownSeconds, seconds) == seconds) return;
+  _timerText->SetText(Format("{0:00}:{1:00}", seconds / 60, seconds % 60));
+}
+
+}  // namespace hexfold::board
