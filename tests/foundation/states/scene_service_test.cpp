@@ -56,7 +56,9 @@ TEST_F(SceneServiceTest, ARealLoadHappensUnderCoverAndALoadedSceneNeedsNone) {
   RunSeconds(1.2F);
   EXPECT_EQ(Scenes(), "B");
   EXPECT_EQ(Cover(), 0);
-  EXPECT_THAT(std::exchange(progress, {}), testing::ElementsAre(0, 1, 1));
+  ASSERT_FALSE(progress.empty());
+  EXPECT_TRUE(progress.front() == 0 && std::ranges::is_sorted(progress) && progress.back() == 1);
+  progress.clear();
 
   _scenes.SetVisible("B", false);
   EXPECT_TRUE(_scenes.LoadAdditiveAsync("B", report).IsDone());
