@@ -12,6 +12,7 @@
 #include "foundation/settings/game_settings.hpp"
 #include "foundation/settings/localization_service.hpp"
 #include "foundation/utilities/uniq_hash.hpp"
+#include "ui/hud/roots/hud_layout.hpp"
 
 namespace hexfold::app {
 
@@ -26,6 +27,7 @@ class RootLifetimeScope::Members {
 
  private:
   void Register() {
+    _scope.Add<board::IHUDLayoutRegistry>(_hudLayout);
     _scope.Add<IEventManager>(_events);
     _scope.Add<IAssetProvider>(_assets);
     _scope.Add<IPrefabFactory>(_prefabs);
@@ -57,6 +59,7 @@ class RootLifetimeScope::Members {
 
   ApplicationScope _scope;
 
+  ui::HUDLayoutRegistry _hudLayout;
   EventManager _events;
   AssetProvider _assets;
   PrefabFactory _prefabs{_assets};
