@@ -43,7 +43,10 @@ void HexFillController::OnDestroyed() {
 Material* HexFillController::EnsureMaterial() {
   if (!_image) _image = GetNode().Find<Image>();
   if (!_image) return nullptr;
-  if (!_image->GetMaterial() && _instanceMat) _image->SetMaterial(_instanceMat->Copy());
+  if (!_image->GetMaterial() && _instanceMat) {
+    if (!_copy) _copy = _instanceMat->Copy();
+    _image->SetMaterial(_copy);
+  }
   return _image->GetMaterial().get();
 }
 

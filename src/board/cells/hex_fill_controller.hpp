@@ -37,6 +37,8 @@ class HexFillController : public Component {
   HexFillColorsStyle _colors;
   float _burnStart = 0.75F;
   Ref<Image> _image;
+  // Kept, since a cell that stops being grey takes the image's material away, and a new copy would have no colours.
+  MaterialPtr _copy;
 
   HEXFOLD_FIELDS(HexFillController, _instanceMat, _fillAmount, _colors, _burnStart)
 };

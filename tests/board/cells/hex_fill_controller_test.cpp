@@ -30,6 +30,11 @@ TEST_F(TimerRingTest, ItStartsHiddenAndShowsItsOwnLastFillWhenActivated) {
   ring.GetNode().SetActive(true);
   Shoot();
   EXPECT_TRUE(IsNear(At(-50, 50), kRed));
+
+  ring.GetNode().Find<Image>()->SetMaterial(nullptr);
+  ring.SetFill(0.9F);
+  Shoot();
+  EXPECT_TRUE(IsNear(At(50, 50), kRed)) << "the colours outlast a spell of grey";
 }
 
 TEST_F(TimerRingTest, ItFillsClockwiseThroughItsFourColours) {
