@@ -1,7 +1,6 @@
 #include "engine/render/atlas.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/base/format.hpp"
 #include "engine/content/read.hpp"
@@ -15,8 +14,7 @@ std::vector<Record> TakeRecords(std::string_view& bytes, std::int64_t count) {
   const auto length = static_cast<std::size_t>(count);
   if (count <= 0 || length > bytes.size() / sizeof(Record)) throw ContentError("atlas.index: the file is damaged");
   std::vector<Record> records(length);
-  std::memcpy(records.data(), bytes.data(), length * sizeof(Record));
-  bytes.remove_prefix(length * sizeof(Record));
+  bytes.remove_prefix(bytes.copy(reinterpret_cast<char*>(records.data()), length * sizeof(Record)));
   return records;
 }
 
