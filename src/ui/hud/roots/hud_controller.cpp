@@ -1,5 +1,7 @@
 #include "ui/hud/roots/hud_controller.hpp"
 
+#include "foundation/scopes/injection.hpp"
+
 namespace hexfold::ui {
 
 // The node stays active until its first hide, so that the counters below start, and listen before the first round.
@@ -13,6 +15,8 @@ void HUDController::OnCreated() {
   _canvasGroup->Interactable = false;
   _canvasGroup->BlocksTouches = false;
 }
+
+void HUDController::OnStarted() { InjectFromApplication(GetNode()); }
 
 void HUDController::Construct(IEventManager& events) {
   if (!_canvasGroup) return;

@@ -14,6 +14,7 @@ class HUDController : public Component {
 
  protected:
   void OnCreated() override;
+  void OnStarted() override;
 
  private:
   void Show(HUDState state);
