@@ -4,6 +4,11 @@
 #include "app/startup/bootstrap.hpp"
 #include "app/startup/startup_notice.hpp"
 #include "app/states/states.hpp"
+#include "cheats/overlays/cheat_debug_hud.hpp"
+#include "cheats/panel/cheat_panel.hpp"
+#include "cheats/tabs/inventory_tabs.hpp"
+#include "cheats/tabs/levels_tab.hpp"
+#include "cheats/tabs/progress_tab.hpp"
 #include "foundation/assets/prefab_factory.hpp"
 #include "foundation/clock/time_service.hpp"
 #include "foundation/safe_area/screen_fitting.hpp"
@@ -12,7 +17,19 @@
 #include "foundation/settings/game_settings.hpp"
 #include "foundation/settings/localization_service.hpp"
 #include "foundation/utilities/uniq_hash.hpp"
+#include "mechanics/boosters/booster_inventory.hpp"
+#include "mechanics/levels/level_manager.hpp"
+#include "mechanics/rewards/round_reward_service.hpp"
+#include "meta/android/android_notification_backend.hpp"
+#include "meta/audio/audio_service.hpp"
+#include "meta/audio/music_player.hpp"
+#include "meta/backend/backend_service.hpp"
+#include "meta/economy/reward_service.hpp"
+#include "meta/haptics/haptic_service.hpp"
+#include "meta/notifications/notification_scheduler.hpp"
+#include "meta/store/offer_service.hpp"
 #include "ui/hud/roots/hud_layout.hpp"
+#include "ui/windows/core/window_manager.hpp"
 
 namespace hexfold::app {
 
@@ -38,13 +55,50 @@ class RootLifetimeScope::Members {
     _scope.Add<ISceneTransition>(_fade);
     _scope.Add<ISceneService>(_scenes);
     _scope.Add<IStateMachine>(_states);
+
+    _scope.Add<meta::IBackEndService>(_backEnd);
+    _scope.Add<meta::EnergyConfig>(*_energyConfig);
+    _scope.Add<meta::EnergyCostConfig>(*_energyCosts);
+    _scope.Add<meta::IIAPService>(_store);
+    _scope.Add<meta::ICurrencyService>(_currency);
+    _scope.Add<meta::IEnergyService>(_energy);
+    _scope.Add<meta::IBankService>(_bank);
+    _scope.Add<meta::IBoosterInventory>(_boosters);
+    _scope.Add<meta::IRewardService>(_rewards);
+    _scope.Add<meta::IHapticService>(_haptics);
+    _scope.Add<meta::IAudioService>(_audio);
+    _scope.Add<meta::IMusicPlayer>(_music);
+    _scope.Add<meta::IWindowManager>(_windows);
+    _scope.Add<meta::IOfferService>(_offers);
+
+    _scope.Add<mechanics::LevelsData>(*_levelsData);
+    _scope.Add<mechanics::ISkillService>(_skill);
+    _scope.Add<mechanics::CheatLevelService>(_cheatLevels);
+    _scope.Add<mechanics::ILevelManager>(_levels);
   }
 
   // Components start in the next frame, in the order in which they are made.
   void StartEntryPoints() {
     AddKept<ApplicationLifecycleListener>("[ApplicationLifecycle]");
     AddKept<TtlCleanupEntryPoint>("[TtlCleanup]");
+    AddCheatTools();
+
+    _backEnd.Initialize();
+    _haptics.Initialize();
+    _audio.Initialize();
+    _music.Initialize();
+    _reminders.Initialize();
+
+    _energyTicks.Start();
+    _roundRewards.Start();
     AddKept<Bootstrap>("[Bootstrap]");
+  }
+
+  void AddCheatTools() {
+    auto& panel = AddKept<cheats::CheatPanel>("CheatPanel");
+    panel.SetTabs({&_levelsTab, &_economyTab, &_boosterTab, &_progressTab});
+    _scope.Add<cheats::CheatPanel>(panel);
+    AddKept<cheats::CheatDebugHUD>("CheatDebugHUD");
   }
 
   // An injected component on a node of its own that survives scene loads.
@@ -56,6 +110,28 @@ class RootLifetimeScope::Members {
     _scope.Inject(component);
     return component;
   }
+
+  template <class T>
+  using Settings = const std::shared_ptr<T>;
+
+  Settings<mechanics::LevelsData> _levelsData = RequiredSettings<mechanics::LevelsData>();
+  Settings<mechanics::SkillConfig> _skillConfig = OptionalSettings<mechanics::SkillConfig>();
+  Settings<meta::EnergyConfig> _energyConfig = RequiredSettings<meta::EnergyConfig>();
+  Settings<meta::EnergyCostConfig> _energyCosts = RequiredSettings<meta::EnergyCostConfig>();
+  Settings<meta::BankConfig> _bankConfig = RequiredSettings<meta::BankConfig>();
+  Settings<meta::OffersConfig> _offersConfig = OptionalSettings<meta::OffersConfig>("offers disabled.");
+  Settings<mechanics::BoosterInventoryConfigSet> _boosterConfigs =
+      RequiredSettings<mechanics::BoosterInventoryConfigSet>();
+  Settings<mechanics::RoundRewardConfig> _roundRewardConfig =
+      OptionalSettings<mechanics::RoundRewardConfig>("round rewards disabled!", LogLevel::Error);
+  Settings<ui::WindowAnimationConfig> _animationConfig = RequiredSettings<ui::WindowAnimationConfig>();
+  Settings<ui::WindowPreloadConfig> _preloadConfig = RequiredSettings<ui::WindowPreloadConfig>();
+  Settings<meta::AudioMappingConfig> _audioMapping =
+      OptionalSettings<meta::AudioMappingConfig>("audio will be silent.");
+  Settings<meta::MusicConfig> _musicConfig = OptionalSettings<meta::MusicConfig>("music will be silent.");
+  Settings<meta::NotificationSettingsAndroid> _android = OptionalSettings<meta::NotificationSettingsAndroid>();
+  Settings<meta::NotificationSettingsIOS> _ios = OptionalSettings<meta::NotificationSettingsIOS>();
+  Settings<meta::NotificationCalendar> _calendar = OptionalSettings<meta::NotificationCalendar>();
 
   ApplicationScope _scope;
 
@@ -70,6 +146,36 @@ class RootLifetimeScope::Members {
   FadeTransition _fade;
   SceneService _scenes{_fade};
   StateMachine _states{[this](StateName name) { return CreateState(name, _scope); }};
+  meta::BackEndService _backEnd{IPlatform::Current().Http()};
+
+  mechanics::SkillService _skill{*_skillConfig, _save};
+  mechanics::CheatLevelService _cheatLevels;
+  mechanics::LevelManager _levels{_events, *_levelsData, _skill, _save, _cheatLevels};
+
+  meta::IAPServiceStub _store;
+  meta::CurrencyService _currency{_save, _events};
+  meta::EnergyService _energy{*_energyConfig, *_energyCosts, _save, _currency, _events};
+  meta::BankService _bank{*_bankConfig, _store, _currency, _energy};
+  mechanics::BoosterInventory _boosters{_save, _currency, *_boosterConfigs, _events};
+  meta::EnergyTickEntryPoint _energyTicks{_energy};
+  meta::RewardService _rewards{_currency, _energy, _boosters};
+  mechanics::RoundRewardService _roundRewards{_events, *_roundRewardConfig, _levels, _skill, _rewards};
+
+  meta::HapticService _haptics{_events, _gameSettings};
+  meta::AudioService _audio{_events, *_audioMapping, _bank, _gameSettings};
+  meta::MusicPlayer _music{_events, *_musicConfig, _gameSettings};
+
+  ui::WindowAnimationRegistry _windowAnimations{*_animationConfig};
+  ui::WindowManager _windows{_assets, _windowAnimations, *_animationConfig, *_preloadConfig, _audio, _scope};
+  meta::OfferService _offers{*_offersConfig, _bank, _currency, _energy, _events, _save, _windows};
+
+  meta::MobileNotifications _notifications{meta::AndroidNotificationBackend::Create};
+  meta::NotificationScheduler _reminders{_notifications, *_android, *_ios, *_calendar, _energy, _texts, _lifecycle};
+
+  cheats::LevelsCheatTab _levelsTab{_cheatLevels, *_levelsData, _states, _notifications};
+  cheats::EconomyCheatTab _economyTab{_currency};
+  cheats::BoosterCheatTab _boosterTab{_boosters};
+  cheats::ProgressCheatTab _progressTab{_skill, _levels, _currency, _energy, *_energyConfig};
 };
 
 RootLifetimeScope::RootLifetimeScope() = default;

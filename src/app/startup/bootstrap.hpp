@@ -15,6 +15,7 @@ class Bootstrap : public Component {
 
  private:
   Task<> RunAsync();
+  void GrantStarterKitIfNeeded() const;
 
   const Services* _services = nullptr;
 };

@@ -9,6 +9,7 @@ Task<> MainState::Enter() {
   _sceneService.SetVisible("Main", true);
   co_await _sceneService.LoadAdditiveAsync("UI");
   _events.DispatchEvent(CustomEventType::ShowHUD, HUDState::Main);
+  _musicPlayer.PlayMeta();
 }
 
 Task<> MainState::Exit() {
@@ -22,6 +23,7 @@ Task<> CoreState::Enter() {
   _events.DispatchEvent(CustomEventType::HideHUD, HUDState::Main);
   _events.DispatchEvent(CustomEventType::ShowHUD, HUDState::Core);
   _events.DispatchEvent(CustomEventType::Start);
+  _musicPlayer.PlayCore();
 }
 
 Task<> CoreState::Exit() {
@@ -34,9 +36,10 @@ Task<> CoreState::Exit() {
 std::shared_ptr<IState> CreateState(StateName name, const Services& services) {
   auto& scenes = services.Get<ISceneService>();
   auto& events = services.Get<IEventManager>();
+  auto& music = services.Get<meta::IMusicPlayer>();
   if (name == StateName::Loader) return std::make_shared<LoaderState>(scenes);
-  if (name == StateName::Main) return std::make_shared<MainState>(scenes, events);
-  return std::make_shared<CoreState>(scenes, events);
+  if (name == StateName::Main) return std::make_shared<MainState>(scenes, events, music);
+  return std::make_shared<CoreState>(scenes, events, music);
 }
 
 }  // namespace hexfold::app

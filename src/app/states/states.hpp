@@ -8,6 +8,7 @@
 #include "foundation/events/event_manager.hpp"
 #include "foundation/states/scene_service.hpp"
 #include "foundation/states/state_machine.hpp"
+#include "meta/audio/music_player.hpp"
 
 namespace hexfold::app {
 
@@ -24,7 +25,8 @@ class LoaderState final : public IState {
 
 class MainState final : public IState {
  public:
-  MainState(ISceneService& sceneService, IEventManager& events) : _sceneService(sceneService), _events(events) {}
+  MainState(ISceneService& sceneService, IEventManager& events, meta::IMusicPlayer& musicPlayer)
+      : _sceneService(sceneService), _events(events), _musicPlayer(musicPlayer) {}
 
   Task<> Enter() override;
   Task<> Exit() override;
@@ -32,12 +34,14 @@ class MainState final : public IState {
  private:
   ISceneService& _sceneService;
   IEventManager& _events;
+  meta::IMusicPlayer& _musicPlayer;
 };
 
 // A round. Entering it again begins the next one.
 class CoreState final : public IState {
  public:
-  CoreState(ISceneService& sceneService, IEventManager& events) : _sceneService(sceneService), _events(events) {}
+  CoreState(ISceneService& sceneService, IEventManager& events, meta::IMusicPlayer& musicPlayer)
+      : _sceneService(sceneService), _events(events), _musicPlayer(musicPlayer) {}
 
   Task<> Enter() override;
   Task<> Exit() override;
@@ -45,6 +49,7 @@ class CoreState final : public IState {
  private:
   ISceneService& _sceneService;
   IEventManager& _events;
+  meta::IMusicPlayer& _musicPlayer;
 };
 
 std::shared_ptr<IState> CreateState(StateName name, const Services& services);

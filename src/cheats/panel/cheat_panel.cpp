@@ -31,9 +31,13 @@ std::optional<Vec2> PressOfThisFrame() {
 
 }  // namespace
 
-void CheatPanel::Construct(std::vector<ICheatTab*> tabs, IEventManager& events) {
+void CheatPanel::SetTabs(std::vector<ICheatTab*> tabs) {
   _tabs = std::move(tabs);
+  _tabNames.clear();
   for (const ICheatTab* tab : _tabs) _tabNames.emplace_back(tab->Name());
+}
+
+void CheatPanel::Construct(IEventManager& events) {
   _eventManager = &events;
   events.AddEventListeners(CustomEventType::ShowHUD, this, &CheatPanel::OnShowHUD);
 }

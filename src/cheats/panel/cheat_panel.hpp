@@ -14,8 +14,9 @@ namespace hexfold::cheats {
 // The testers' panel. It is in every build, and opens by `CornerTaps` or from the settings window.
 class CheatPanel : public Component {
  public:
-  // The tabs, in the toolbar's order, must outlive the panel.
-  void Construct(std::vector<ICheatTab*> tabs, IEventManager& events);
+  void Construct(IEventManager& events);
+  // In the toolbar's order. They must outlive the panel.
+  void SetTabs(std::vector<ICheatTab*> tabs);
 
   void Show() { SetShowPanel(true); }
   bool ShowPanel() const { return _showPanel; }

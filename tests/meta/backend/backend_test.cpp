@@ -191,7 +191,8 @@ TEST_P(BadServerTest, LeavesTheDevicesClockWithOneWarning) {
 
 INSTANTIATE_TEST_SUITE_P(
     BackEnd, BadServerTest,
-    testing::Values(BadServer{"Unresolved", R"({"resolved": false, "unixMs": 5, "ip": "secret"})", "not resolved", true},
+    testing::Values(BadServer{"Unresolved", R"({"resolved": false, "unixMs": 5, "ip": "secret"})", "not resolved",
+                              true},
                     BadServer{"Garbage", "{\"secret\xFF", "BadReplyError: the reply is not valid JSON"},
                     BadServer{"WrongTypes", R"({"resolved": true, "unixMs": "secret"})", "'unixMs'"},
                     BadServer{"Huge", ReplyAt(5) + std::string(2'000'000, ' '), "too long"},

@@ -26,8 +26,8 @@ TEST_F(EconomyTest, ABalanceStaysBetweenZeroAndTheLargestNumber) {
   _currency.Add(CurrencyType::Coins, INT_MAX);
   _currency.Add(CurrencyType::Coins, 5);
 
-  EXPECT_THAT(notices, ElementsAre("300 to 300", "-100 to 200", "-1000 to 0", "2147483647 to 2147483647",
-                                   "5 to 2147483647"));
+  EXPECT_THAT(notices,
+              ElementsAre("300 to 300", "-100 to 200", "-1000 to 0", "2147483647 to 2147483647", "5 to 2147483647"));
   EXPECT_EQ(_save.GetValue<int>("currency_0"), INT_MAX);
 }
 
@@ -125,11 +125,15 @@ TEST_F(EconomyTest, RewardsOnlyEverGive) {
   _energy.Initialize();
   testing::StrictMock<MockBoosters> boosters;
   EXPECT_CALL(boosters, Add(BoosterType::RemoveOne, 2));
-  const RewardEntry rewards[] = {
-      RewardEntry::Coins(50),     {RewardKind::RemoveAds, 1},   RewardEntry::LuckyTicket(1),
-      RewardEntry::Energy(3),     RewardEntry::BoosterOf(BoosterType::RemoveOne, 2),
-      RewardEntry::Coins(-20),    RewardEntry::LuckyTicket(-1), RewardEntry::Energy(-5),
-      RewardEntry::BoosterOf(BoosterType::Undo, 0)};
+  const RewardEntry rewards[] = {RewardEntry::Coins(50),
+                                 {RewardKind::RemoveAds, 1},
+                                 RewardEntry::LuckyTicket(1),
+                                 RewardEntry::Energy(3),
+                                 RewardEntry::BoosterOf(BoosterType::RemoveOne, 2),
+                                 RewardEntry::Coins(-20),
+                                 RewardEntry::LuckyTicket(-1),
+                                 RewardEntry::Energy(-5),
+                                 RewardEntry::BoosterOf(BoosterType::Undo, 0)};
 
   RewardService(_currency, _energy, boosters).Grant(rewards);
 

@@ -38,7 +38,8 @@ class MobileNotificationsTest : public PlatformTest {
 TEST_F(MobileNotificationsTest, ThePlayerIsAskedOnceAndEveryCallerHearsTheAnswer) {
   std::vector<std::string> answers;
   const auto ask = [&](const char* caller) {
-    _notifications.Initialize([&answers, caller](bool granted) { answers.push_back(Format("{0} {1}", caller, granted)); });
+    _notifications.Initialize(
+        [&answers, caller](bool granted) { answers.push_back(Format("{0} {1}", caller, granted)); });
   };
   _system.Answer = PermissionStatus::RequestPending;
   ask("first");

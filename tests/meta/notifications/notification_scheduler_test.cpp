@@ -44,9 +44,9 @@ TEST_F(RemindersTest, TheFirstPlanWaitsForTheSavedEnergy) {
   EXPECT_EQ(Planned(), Plan{});
   SaveEnergy(2, 180);
   _energy.Initialize();
-  EXPECT_EQ(Planned(), WithAbsences({{"notif_EnergyFull", 720},
-                                     {"notif_EnergyNearFull", 420},
-                                     {"notif_SoftMonetizationFree", 2520}}));
+  EXPECT_EQ(
+      Planned(),
+      WithAbsences({{"notif_EnergyFull", 720}, {"notif_EnergyNearFull", 420}, {"notif_SoftMonetizationFree", 2520}}));
 }
 
 TEST_F(RemindersTest, ComingBackPlansFromTheEnergyThatHasGrownMeanwhile) {
