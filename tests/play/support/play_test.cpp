@@ -7,6 +7,8 @@ namespace hexfold {
 PlayTest::PlayTest() {
   _options.Data = _data.Path();
   _options.Overlay = _overlay.Path();
+  // An offer would cover the main screen. A test of offers lays its own file, or "{}" for the shipped ones, over this.
+  Overlay("settings/OffersConfig.json", R"({"offers": []})");
 }
 
 void PlayTest::Launch() {
