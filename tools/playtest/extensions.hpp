@@ -13,6 +13,12 @@ void AddApplicationCommands(Driver& driver);
 void AddTimeCommands(Driver& driver);
 // tap NAME, touch.
 void AddInterfaceCommands(Driver& driver);
+// play, cells, queue, set, tap C R, drag.
+void AddRoundCommands(Driver& driver);
+// The round, and what the player owns.
+void AddRoundState(Driver& driver);
+// bot.
+void AddBotCommand(Driver& driver);
 // shot.
 void AddShotCommand(Driver& driver);
 
@@ -20,6 +26,9 @@ inline void AddExtensions(Driver& driver) {
   AddApplicationCommands(driver);
   AddTimeCommands(driver);
   AddInterfaceCommands(driver);
+  AddRoundCommands(driver);
+  AddRoundState(driver);
+  AddBotCommand(driver);
   AddShotCommand(driver);
 }
 

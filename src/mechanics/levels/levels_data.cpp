@@ -6,18 +6,6 @@
 #include "engine/base/random.hpp"
 
 namespace hexfold::mechanics {
-namespace {
-
-void RequireRingsOnBoard(const ContentValue& source, const LevelData& level, const std::vector<OffsetCoord>& tiles) {
-  for (const auto& ring : level.Conveyors) {
-    for (const ConveyorCellEntry& entry : ring->Cells) {
-      source.Require(std::ranges::find(tiles, entry.Coord) != tiles.end(), "segmentSets",
-                     Format("conveyors on the board, but {0} is no tile of '{1}'", entry.Coord, level.AssetName()));
-    }
-  }
-}
-
-}  // namespace
 
 LevelPtr LevelsData::GetRandomLevel(SegmentDifficult segment, const LevelPtr& exclude) const {
   const auto set = std::ranges::find(SegmentSets, segment, &SegmentLevelSet::Segment);
@@ -69,12 +57,23 @@ std::optional<SegmentDifficult> LevelsData::TryGetSegment(const LevelPtr& level)
   return std::nullopt;
 }
 
+std::optional<std::string> LevelsData::FindRingOffBoard(const LevelData& level) const {
+  const std::vector<OffsetCoord> tiles = GetGeometryData(level);
+  for (const auto& ring : level.Conveyors) {
+    for (const ConveyorCellEntry& entry : ring->Cells) {
+      if (std::ranges::find(tiles, entry.Coord) != tiles.end()) continue;
+      return Format("conveyors on the board, but {0} is no tile of '{1}'", entry.Coord, level.AssetName());
+    }
+  }
+  return std::nullopt;
+}
+
 void LevelsData::Validate(const ContentValue& source) const {
   source.Require(LevelGeometry != nullptr, "levelGeometry", "the base layout");
   for (const SegmentLevelSet& set : SegmentSets) {
     for (const LevelPtr& level : set.Levels) {
       source.Require(level != nullptr, "segmentSets", "lists of levels without empty entries");
-      RequireRingsOnBoard(source, *level, GetGeometryData(*level));
+      if (const auto problem = FindRingOffBoard(*level)) source.Require(false, "segmentSets", *problem);
     }
   }
 }

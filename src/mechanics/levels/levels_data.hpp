@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct LevelsData : Asset {
                                            std::span<const FieldModificatorGeometry> extraEdits = {}) const;
   std::optional<SegmentDifficult> TryGetSegment(const LevelPtr& level) const;
 
+  // A level cannot check this by itself, for want of the base layout. Gives what was expected, for the error.
+  std::optional<std::string> FindRingOffBoard(const LevelData& level) const;
   void Validate(const ContentValue& source) const;
 
   std::shared_ptr<const LevelDataGeometry> LevelGeometry;
