@@ -30,6 +30,8 @@
 #include "meta/store/offer_service.hpp"
 #include "ui/hud/roots/hud_layout.hpp"
 #include "ui/windows/core/window_manager.hpp"
+#include "ui/windows/intro/goal_rows.hpp"
+#include "ui/windows/popup/popup_blocks.hpp"
 
 namespace hexfold::app {
 
@@ -69,6 +71,8 @@ class RootLifetimeScope::Members {
     _scope.Add<meta::IAudioService>(_audio);
     _scope.Add<meta::IMusicPlayer>(_music);
     _scope.Add<meta::IWindowManager>(_windows);
+    _scope.Add<ui::EnterLevelWindowGoalsFactory>(*_goalRows);
+    _scope.Add<ui::InCorePopupBlockFactory>(*_popupBlocks);
     _scope.Add<meta::IOfferService>(_offers);
 
     _scope.Add<mechanics::LevelsData>(*_levelsData);
@@ -126,6 +130,10 @@ class RootLifetimeScope::Members {
       OptionalSettings<mechanics::RoundRewardConfig>("round rewards disabled!", LogLevel::Error);
   Settings<ui::WindowAnimationConfig> _animationConfig = RequiredSettings<ui::WindowAnimationConfig>();
   Settings<ui::WindowPreloadConfig> _preloadConfig = RequiredSettings<ui::WindowPreloadConfig>();
+  Settings<ui::EnterLevelWindowGoalsFactory> _goalRows =
+      OptionalSettings<ui::EnterLevelWindowGoalsFactory>("level goals won't render in EnterLevelWindow.");
+  Settings<ui::InCorePopupBlockFactory> _popupBlocks =
+      OptionalSettings<ui::InCorePopupBlockFactory>("InCorePopupWindow blocks won't render.");
   Settings<meta::AudioMappingConfig> _audioMapping =
       OptionalSettings<meta::AudioMappingConfig>("audio will be silent.");
   Settings<meta::MusicConfig> _musicConfig = OptionalSettings<meta::MusicConfig>("music will be silent.");
