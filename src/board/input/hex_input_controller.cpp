@@ -8,14 +8,14 @@
 
 namespace hexfold::board {
 
-void HexInputController2D::OnCreated() {
+void HexInputController2D::OnStarted() {
   _camera = Camera::Main();
   if (!_camera) Log::Error("Не знайдено Main Camera!");
-  LogOwnEvents();
 }
 
 void HexInputController2D::Construct(IEventManager& events, IRoundController& controller, RoundLifetime& round) {
   _controller = &controller;
+  LogOwnEvents();
   events.AddEventListeners(CustomEventType::Pause, this, &HexInputController2D::Block);
   events.AddEventListeners(CustomEventType::Resume, this, &HexInputController2D::Unblock);
   events.AddEventListeners(CustomEventType::Start, this, &HexInputController2D::OnGameStart);

@@ -41,7 +41,7 @@ class HexInputController2D final : public Component {
   Signal<> OnAnyPress;
 
  protected:
-  void OnCreated() override;
+  void OnStarted() override;
   void OnUpdate() override;
 
  private:
