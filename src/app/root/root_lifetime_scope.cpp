@@ -4,6 +4,7 @@
 #include "app/startup/bootstrap.hpp"
 #include "app/startup/startup_notice.hpp"
 #include "app/states/states.hpp"
+#include "board/cells/cell_factory.hpp"
 #include "cheats/overlays/cheat_debug_hud.hpp"
 #include "cheats/panel/cheat_panel.hpp"
 #include "cheats/tabs/inventory_tabs.hpp"
@@ -57,6 +58,7 @@ class RootLifetimeScope::Members {
     _scope.Add<ISceneTransition>(_fade);
     _scope.Add<ISceneService>(_scenes);
     _scope.Add<IStateMachine>(_states);
+    _scope.Add<board::ICellFactory>(MakeCellFactory());
 
     _scope.Add<meta::IBackEndService>(_backEnd);
     _scope.Add<meta::EnergyConfig>(*_energyConfig);
@@ -103,6 +105,12 @@ class RootLifetimeScope::Members {
     panel.SetTabs({&_levelsTab, &_economyTab, &_boosterTab, &_progressTab});
     _scope.Add<cheats::CheatPanel>(panel);
     AddKept<cheats::CheatDebugHUD>("CheatDebugHUD");
+  }
+
+  board::ICellFactory& MakeCellFactory() {
+    Node& node = LoadAsset<Template>("cell_factory")->Instantiate();
+    _scope.Inject(node);
+    return *Ref<board::ICellFactory>(node.Find<board::ICellFactory>());
   }
 
   // An injected component on a node of its own that survives scene loads.

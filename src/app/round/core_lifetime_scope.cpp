@@ -56,7 +56,7 @@ class CoreLifetimeScope::Members {
   board::FieldComponent& InjectField() {
     _scope.Add<board::IHistory>(_history);
     _scope.Add<board::IGoalProgressStore>(_goals);
-    _scope.Add<board::GeneralConfig>(_config);
+    _scope.Add<const board::GeneralConfig>(_config);
     _scope.Inject(*_scene._field);
     return *_scene._field;
   }
