@@ -1,0 +1,105 @@
+#include <climits>
+
+#include "mechanics/boosters/booster_executor.hpp"
+#include "play/support/trial_test.hpp"
+#include "playtest/round/round_access.hpp"
+
+namespace hexfold {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BoosterTest : public TrialTest {
+ protected:
+  BoosterTest() { PlayTrial(); }
+
+  static auto& Executor() { return playtest::RoundService<mechanics::IBoosterExecutor>(); }
+  static auto& Inventory() { return playtest::AppService<meta::IBoosterInventory>(); }
+  auto Outcomes() { return EventsAmong({"BoosterUsed", "BoosterSelectionCancelled"}); }
+};
+
+TEST_F(BoosterTest, EachChangesTheBoardAndAnUndoBringsBackTheBoardAlone) {
+  const struct {
+    const char* Booster;
+    const char* Taps;
+    const char* Cells;
+  } kCases[] = {
+      {"RemoveOne", "tap 3 3; tap 0 0", R"({"2,0": 2, "4,0": 8192, "0,4": 4, "2,4": 8, "4,4": 16})"},
+      {"RemoveAllOfType", "tap 2 2; tap 0 0", R"({"4,0": 8192, "0,4": 4, "2,4": 8, "4,4": 16})"},
+      {"RemoveFiveRandom", "wait 0", R"({"4,0": 8192})"},
+      {"UpgradeSelected", "tap 4 0; tap 0 0", R"({"0,0": 4, "2,0": 2, "4,0": 8192, "0,4": 4, "2,4": 8, "4,4": 16})"},
+  };
+  const auto cells = [this] { return nlohmann::json(State()["cells"]); };
+  Do("cells 0,0=2 2,0=2 4,0=8192 0,4=4 2,4=8 4,4=16 2,2=B; set Undo 4; set RemoveAllOfType 1; settle");
+  const auto before = cells();
+
+  for (const auto& use : kCases) {
+    Do(Format("tap {0}; {1}; settle", use.Booster, use.Taps));
+    EXPECT_EQ(cells(), nlohmann::json::parse(use.Cells)) << use.Booster;
+    Do("tap Undo; settle");
+    EXPECT_EQ(cells(), before) << use.Booster;
+    EXPECT_EQ(State()["boosters"][use.Booster], 0) << use.Booster;
+  }
+  EXPECT_EQ(State()["coins"], 500);
+}
+
+TEST_F(BoosterTest, PricesRiseWithinARoundAndFallWithAGiftOrANewRound) {
+  const auto spend = [this] {
+    EXPECT_TRUE(Inventory().TrySpend(BoosterType::RemoveOne));
+    return State()["coins"].get<int>();
+  };
+  for (const int coinsLeft : {500, 450, 375, 275, 175}) EXPECT_EQ(spend(), coinsLeft);
+  Inventory().Add(BoosterType::RemoveOne, 1);
+  for (const int coinsLeft : {175, 125}) EXPECT_EQ(spend(), coinsLeft);
+  Do("play trial");
+  EXPECT_EQ(spend(), 75);
+
+  Inventory().Add(BoosterType::Undo, INT_MAX);
+  Relaunch();
+  EXPECT_EQ(State()["boosters"]["Undo"], INT_MAX);
+  EXPECT_EQ(State()["boosters"]["RemoveOne"], 0);
+}
+
+TEST_F(BoosterTest, ARemovalIsOnlyOfferedWhenItLeavesACell) {
+  Do("cells 0,0=2 2,2=B 3,3=B");
+  EXPECT_FALSE(Executor().CanUse(BoosterType::RemoveOne));
+  EXPECT_FALSE(Executor().CanUse(BoosterType::Undo));
+  Do("cells 0,0=2 0,1=4 0,2=8 0,3=16 0,4=32");
+  EXPECT_TRUE(Executor().CanUse(BoosterType::RemoveOne));
+  EXPECT_FALSE(Executor().CanUse(BoosterType::RemoveFiveRandom));
+}
+
+TEST_F(BoosterTest, NothingHappensOrIsPaidWhileTheBoardMoves) {
+  for (const char* move : {"tap 0 0; tap 4 4", "drag 0 0 4 4"}) {
+    Do(Format("cells 0,0=2 0,4=4; queue 8 16 32; {0}", move));
+    for (const auto type : {BoosterType::Undo, BoosterType::RemoveOne}) {
+      EXPECT_TRUE(Executor().UseBoosterAsync(type).IsDone()) << move;
+    }
+    Do("settle");
+    EXPECT_EQ(CellCount(), 5) << move;
+  }
+  EXPECT_EQ(State()["boosters"]["Undo"], 1);
+  EXPECT_THAT(Outcomes(), IsEmpty());
+}
+
+TEST_F(BoosterTest, AChoiceThatComesToNothingCostsNothingAndIsAnnounced) {
+  const char* kWaysOut[] = {"tap RemoveAllOfType", "set Coins 49; tap 0 0; set Coins 500", "play trial",
+                            "tap pauseButton; settle; tap exitButton; settle; tap yesButton; settle; play trial"};
+  for (const char* wayOut : kWaysOut) {
+    Do(Format("cells 0,0=2 4,4=4; tap RemoveAllOfType; {0}; cells 0,0=2 4,4=4; tap 0 0; tap 0 0; settle", wayOut));
+    EXPECT_THAT(Outcomes(), ElementsAre("BoosterSelectionCancelled")) << wayOut;
+    EXPECT_EQ(CellCount(), 2) << wayOut;
+    EXPECT_EQ(State()["coins"], 500) << wayOut;
+  }
+}
+
+TEST_F(BoosterTest, ACascadeSetOffByAnUpgradeKeepsItsLock) {
+  Do("cells 2,2=1 2,1=2 2,0=2 2,3=8 2,4=8; tap UpgradeSelected; events; tap 2 2");
+  EXPECT_THAT(EventsAmong({"LockInput", "UnlockInput"}), ElementsAre("UnlockInput", "LockInput"));
+  Do("settle");
+  EXPECT_EQ(State()["cells"], Json({{"2,2", 32}}));
+}
+
+}  // namespace
+}  // namespace hexfold

@@ -1,0 +1,106 @@
+#include "play/support/trial_test.hpp"
+
+namespace hexfold {
+namespace {
+
+using testing::ElementsAre;
+
+class ContinueTest : public TrialTest {
+ protected:
+  void PlayTimed(std::string_view goals = R"([{"targetScore": 1000000}])") {
+    PlayTrial(std::string(R"({"limit": {"type": "Time", "timer": 10}, "goals": )") + std::string(goals) + "}");
+  }
+  void WaitUntilSecondsLeft(float seconds) { Do(Format("wait {0}", State()["timer"].get<float>() - seconds)); }
+  auto Turns() { return EventsAmong({"RoundLost", "RoundContinued", "GameOver", "LevelComplete", "Start"}); }
+};
+
+TEST_F(ContinueTest, ATicketGoesFirstAndTheCoinPriceRisesWithEveryContinue) {
+  PlayTrial();
+  Do("set LuckyTicket 1");
+  for (const int coinsLeft : {500, 400, 250, 100}) {
+    LoseByFullBoard();
+    Do("tap applyButton; settle; tap 2 2; settle");
+    EXPECT_EQ(State()["coins"], coinsLeft);
+    EXPECT_LE(CellCount(), 20);
+  }
+  EXPECT_EQ(State()["tickets"], 0);
+
+  LoseByFullBoard();
+  Do("events; tap applyButton; settle");
+  EXPECT_EQ(_log.TakeWarnings("Coins (150)"), 1);
+  EXPECT_THAT(Turns(), ElementsAre("GameOver"));
+  EXPECT_EQ(State()["coins"], 100);
+}
+
+TEST_F(ContinueTest, CancellingTheBonusKeepsItMakesRoomAndLeavesNothingToUndo) {
+  PlayTrial();
+  LoseByFullBoard();
+  Do("tap applyButton; wait 10");
+  EXPECT_EQ(CellCount(), 25);
+  Do("tap RemoveAllOfType; settle; tap Undo; settle");
+
+  EXPECT_THAT(Turns(), ElementsAre("RoundLost", "RoundContinued"));
+  EXPECT_EQ(State()["boosters"]["RemoveAllOfType"], 1);
+  EXPECT_LE(CellCount(), 17);
+}
+
+TEST_F(ContinueTest, ATimeOutBuysTimeAndLeavesTheBoardAlone) {
+  PlayTimed();
+  Do("wait 10; settle; tap applyButton; settle");
+  EXPECT_THAT(Turns(), ElementsAre("RoundLost", "RoundContinued"));
+  EXPECT_NEAR(State()["timer"].get<float>(), 29, 0.5);
+  EXPECT_EQ(State()["boosters"]["RemoveAllOfType"], 1);
+  EXPECT_EQ(CellCount(), 4);
+}
+
+TEST_F(ContinueTest, TimeRunningOutDuringTheFatalRefillIsOneLossWithBothRemedies) {
+  PlayTimed();
+  CrowdBoard();
+  WaitUntilSecondsLeft(0.2F);
+  MakeFatalMove();
+  Do("settle; tap applyButton; settle; tap 2 2; settle");
+
+  EXPECT_THAT(Turns(), ElementsAre("RoundLost", "RoundContinued"));
+  EXPECT_GT(State()["timer"], 25);
+  EXPECT_LE(CellCount(), 20);
+}
+
+TEST_F(ContinueTest, ACascadeThatWinsAfterTheTimeOutWithdrawsTheOffer) {
+  PlayTimed(R"([{"type": "Number", "targetCell": 128}])");
+  Do("cells 2,1=2 2,0=2 2,3=8 2,4=8 1,2=32 0,2=32 4,4=2");
+  WaitUntilSecondsLeft(0.2F);
+  Do("drag 4 4 2 2; wait 1.2");
+  EXPECT_EQ(State()["window"], nullptr);
+
+  Bus().DispatchEvent(CustomEventType::ContinueDeclined);
+  Do("settle");
+  EXPECT_THAT(Turns(), ElementsAre("RoundLost", "LevelComplete"));
+  EXPECT_EQ(State()["window"], "Win");
+}
+
+TEST_F(ContinueTest, AContinueWhoseRoundIsGoneDoesNothingToTheNext) {
+  PlayTrial(R"({"spawnRules": {"initialFillPercent": 0.88}})");
+  LoseByFullBoard();
+  Do("tap applyButton; settle; events; play trial");
+  EXPECT_THAT(EventsAmong({"CellDestroyed", "Start"}), ElementsAre("Start"));
+}
+
+TEST_F(ContinueTest, AReplayOrTheLimitOfAttemptsEndsTheRound) {
+  Overlay("settings/ContinueConfig.json", R"({"maxAttempts": 1, "autoUseBonusBooster": false})");
+  PlayTrial();
+  LoseByFullBoard();
+  Do("tap replayButton; settle; tap tapCatcher; settle");
+  EXPECT_THAT(Turns(), ElementsAre("RoundLost", "GameOver", "Start"));
+
+  LoseByFullBoard();
+  Do("tap applyButton; settle");
+  EXPECT_LE(CellCount(), 20);
+  CrowdBoard();
+  MakeFatalMove();
+  Do("settle");
+  EXPECT_THAT(Turns(), ElementsAre("RoundLost", "RoundContinued", "RoundLost", "GameOver"));
+  EXPECT_EQ(State()["screen"], "Main");
+}
+
+}  // namespace
+}  // namespace hexfold
