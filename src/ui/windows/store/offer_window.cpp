@@ -64,6 +64,7 @@ void OfferWindow::RefreshCountdown() {
   if (!_offer) return;
   const int seconds = _offers->SecondsRemaining();
   if (std::exchange(_shownSeconds, seconds) == seconds) return;
+  SetShown(_timerIcon, seconds > 0);
   SetText(_timerText, seconds > 0 ? Format("{0:00}:{1:00}", seconds / 60, seconds % 60) : "");
 }
 

@@ -39,6 +39,7 @@ class OfferWindow : public BaseWindow {
   Ref<Label> _priceText;
   Ref<Label> _badgeText;
   Ref<Label> _timerText;
+  Ref<Node> _timerIcon;
   Ref<Button> _buyButton;
   Ref<Button> _closeButton;
 
@@ -49,7 +50,7 @@ class OfferWindow : public BaseWindow {
   std::optional<int> _shownSeconds;
 
   HEXFOLD_FIELDS(OfferWindow, _background, _titleText, _descriptionText, _amountText, _bonusText, _priceText,
-                 _badgeText, _timerText, _buyButton, _closeButton)
+                 _badgeText, _timerText, _timerIcon, _buyButton, _closeButton)
 };
 
 }  // namespace hexfold::ui

@@ -1,0 +1,215 @@
+#include "foundation/events/round_events.hpp"
+#include "foundation/states/state_machine.hpp"
+#include "play/windows/windows_test.hpp"
+#include "playtest/visible_nodes.hpp"
+#include "ui/windows/popup/in_core_popup.hpp"
+
+namespace hexfold {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class RoundWindowsTest : public WindowsTest {
+ protected:
+  static void Win() { Bus().DispatchEvent(CustomEventType::LevelComplete); }
+  static void Lose(RoundLossReason reason = RoundLossReason::TimeOut) {
+    Bus().DispatchEvent(CustomEventType::RoundLost, RoundLostEvent{reason});
+  }
+  static void LeaveAtOnce() { Service<IStateMachine>().ChangeState<MainState>().Forget(); }
+  static void RestartAtOnce() { Service<IStateMachine>().ChangeState<CoreState>().Forget(); }
+};
+
+TEST_F(RoundWindowsTest, TheIntroShowsTheLevelAndClosesOnce) {
+  Overlay("levels/first_steps.json", R"({"gravityConfig": {"frequencyTurns": 4, "direction": 1}, "goals": [
+    {"type": "Score", "targetScore": 1234}, {"type": "Number", "targetCell": 64, "requiredCount": 2}]})");
+  Launch();
+  Do("tap playButton; settle; events");
+  EXPECT_EQ(Front(), "EnterLevel");
+  EXPECT_THAT(Texts(), IsSupersetOf({"1234", "×2", "Tap to start"}));
+  EXPECT_THAT(Texts(), Contains(HasSubstr("shifts: 4")));
+  EXPECT_EQ(playtest::FindVisible("gravityArrow")->Rotation(), 180);
+
+  Do("touch 270 540; touch 270 540; settle");
+  EXPECT_EQ(Heard({"LockInput", "UnlockInput", "EnterLevelWindowClosed"}), "UnlockInput EnterLevelWindowClosed");
+  EXPECT_EQ(Front(), "Core");
+}
+
+TEST_F(RoundWindowsTest, NoWindowOutlivesItsRound) {
+  const struct {
+    const char* Name;
+    void (*Cause)();
+  } causes[] = {{"intro", RestartAtOnce},
+                {"win", Win},
+                {"continue", [] { Lose(); }},
+                {"game over", [] { Bus().DispatchEvent(CustomEventType::GameOver); }}};
+  Launch();
+  for (const auto& [name, cause] : causes) {
+    for (const float seconds : {0.05F, 0.6F, 2.5F}) {
+      SCOPED_TRACE(Format("{0}, left after {1} s", name, seconds));
+      Do("tap playButton; settle; tap tapCatcher; settle");
+      cause();
+      Driver().Wait(seconds);
+      LeaveAtOnce();
+      Do("wait 6");
+      ASSERT_EQ(Front(), "Main");
+    }
+  }
+
+  // Nor is a listener of the abandoned wins left to start a second round.
+  Do("tap playButton; settle; tap tapCatcher; settle");
+  Win();
+  Do("settle; events; tap nextButton; settle");
+  EXPECT_EQ(Heard({"Start"}), "Start");
+}
+
+TEST_F(RoundWindowsTest, AnIntroThatIsStillDueDoesNotDisplaceALoss) {
+  Overlay("settings/GeneralConfig.json", R"({"enterLevelWindowDelay": 3})");
+  Launch();
+  Do("tap playButton; wait 2");
+  Lose();
+  Do("wait 4");
+  EXPECT_EQ(Front(), "Continue");
+}
+
+TEST_F(RoundWindowsTest, ThePauseLastsUntilTheLastOfItsWindowsGoes) {
+  const struct {
+    const char* Taps;
+    const char* Events;
+    const char* EndsAt;
+  } cases[] = {
+      {"tap continueButton", "Pause Resume", "Core"},
+      {"tap restartButton; settle; tap noButton; settle; tap continueButton", "Pause Pause Resume", "Core"},
+      {"tap restartButton; settle; tap yesButton; tap yesButton; settle; tap tapCatcher", "Pause Resume Start", "Core"},
+      {"tap exitButton; settle; tap yesButton", "Pause Resume", "Main"},
+  };
+  LaunchIntoRound();
+  for (const auto& [taps, events, endsAt] : cases) {
+    SCOPED_TRACE(taps);
+    Do(Format("tap pauseButton; settle; {0}; settle", taps));
+    EXPECT_EQ(Heard({"Pause", "Resume", "Start", "GameOver"}), events);
+    EXPECT_EQ(Front(), endsAt);
+  }
+}
+
+TEST_F(RoundWindowsTest, ADisplacedPauseResumesBeforeTheNewWindowLocksInput) {
+  LaunchIntoRound();
+  for (const char* taps : {"settle", "settle; tap exitButton; settle", "settle; tap exitButton"}) {
+    SCOPED_TRACE(taps);
+    Do(Format("tap pauseButton; {0}; events", taps));
+    Lose();
+    Do("settle");
+    EXPECT_EQ(Front(), "Continue");
+    EXPECT_EQ(Heard({"Pause", "Resume", "LockInput"}), "Resume LockInput");
+    Do("tap applyButton; settle");
+  }
+}
+
+TEST_F(RoundWindowsTest, TheWinWindowSumsTheRewardsAndTakesOneDecision) {
+  LaunchIntoRound();
+  Win();
+  const std::vector rewards{RewardEntry::Coins(30), RewardEntry::BoosterOf(BoosterType::Undo, 2),
+                            RewardEntry::Coins(7)};
+  Bus().DispatchEvent(CustomEventType::RoundRewardGranted, RoundRewardGrantedEvent{.Rewards = rewards});
+  Do("wait 1.7");
+  EXPECT_EQ(Front(), "Core");
+  Do("settle; events");
+  EXPECT_THAT(Texts(), Contains("+37"));
+  EXPECT_THAT(Texts(), Not(Contains("+0")));
+  EXPECT_EQ(playtest::FindVisible("adNextButton"), nullptr);
+
+  Do("tap closeButton; tap nextButton; settle");
+  EXPECT_EQ(Heard({"WinWindowClosed", "WinNextLevelRequested", "UnlockInput", "Start"}), "WinWindowClosed UnlockInput");
+  EXPECT_EQ(Front(), "Main");
+}
+
+TEST_F(RoundWindowsTest, TheNextRoundCostsEnergyUnlessAnAdvertPays) {
+  Overlay(
+      "templates/windows/Win.json",
+      R"({"with": {"panel": {"children": {"adNextButton": {"AdRewardButtonView": {"availableByDefault": true}}}}}})");
+  LaunchIntoRound();
+  for (const auto& [button, cost] : {std::pair{"nextButton", 1}, {"adNextButton", 0}}) {
+    Win();
+    const int energy = Do("settle; state")["energy"];
+    Do(Format("tap {0}; settle; tap tapCatcher; settle", button));
+    EXPECT_EQ(State()["energy"], energy - cost) << button;
+  }
+}
+
+TEST_F(RoundWindowsTest, TheContinueWindowSpeaksOnlyOnceItIsGone) {
+  const struct {
+    const char* Taps;
+    const char* Events;
+    const char* EndsAt;
+  } cases[] = {
+      {"tap applyButton; tap exitButton", "UnlockInput ContinueRequested UnlockInput", "Core"},
+      {"tap replayButton; settle; tap tapCatcher", "UnlockInput ContinueReplayRequested GameOver Start UnlockInput",
+       "Core"},
+      {"tap exitButton", "UnlockInput ContinueDeclined GameOver UnlockInput", "Main"},
+  };
+  LaunchIntoRound();
+  for (const auto& [taps, events, endsAt] : cases) {
+    SCOPED_TRACE(taps);
+    Lose();
+    Do(Format("settle; events; {0}; settle", taps));
+    EXPECT_EQ(
+        Heard({"UnlockInput", "ContinueRequested", "ContinueDeclined", "ContinueReplayRequested", "GameOver", "Start"}),
+        events);
+    EXPECT_EQ(Front(), endsAt);
+  }
+}
+
+TEST_F(RoundWindowsTest, TheContinueWindowShowsThePayingCurrencyAndStaysForASecondCause) {
+  LaunchIntoRound();
+  Do("set LuckyTicket 17");
+  Lose(RoundLossReason::BoardFull);
+  Do("settle; events");
+  EXPECT_THAT(Texts(), IsSupersetOf({"No room left", "17"}));
+  EXPECT_NE(playtest::FindVisible("luckyTicketIcon"), nullptr);
+  EXPECT_EQ(playtest::FindVisible("coinIcon"), nullptr);
+
+  Lose(RoundLossReason::TimeOut);
+  Do("settle");
+  EXPECT_EQ(Heard({"LockInput", "UnlockInput"}), "");
+  Win();
+  Do("wait 0.5");
+  EXPECT_EQ(Front(), "Core");
+}
+
+TEST_F(RoundWindowsTest, AReplayStartsOnlyAfterEveryoneHasHeardTheGameOver) {
+  LaunchIntoRound();
+  std::string order;
+  const auto over = Bus().Subscribe(CustomEventType::GameOver, [&order] { order += "over "; });
+  const auto start = Bus().Subscribe(CustomEventType::Start, [&order] { order += "start "; });
+  Lose();
+  Do("settle; tap replayButton; settle");
+  EXPECT_EQ(order, "over start ");
+}
+
+TEST_F(RoundWindowsTest, ThePopupSwapsOneBlockAtATimeAndOnlyReportsItsTap) {
+  const auto gravity = [](int turns, int direction) -> ui::InCorePopupBlock {
+    return std::make_shared<ui::GravityInfoBlockData>(turns, direction);
+  };
+  LaunchIntoRound();
+  Bus().DispatchEvent(CustomEventType::ShowInCorePopup, ui::InCorePopupWindowData(gravity(3, 2), true));
+  Do("settle");
+  EXPECT_THAT(Texts(), Contains(HasSubstr("shifts: 3")));
+  EXPECT_EQ(playtest::FindVisible("directionIcon")->Rotation(), 120);
+
+  Bus().DispatchEvent(CustomEventType::SwapInCorePopupBlock, gravity(5, -1));
+  Bus().DispatchEvent(CustomEventType::SwapInCorePopupBlock, gravity(7, 0));
+  Do("settle; tap tapCatcher; touch 270 540; settle");
+  EXPECT_THAT(Texts(), Contains(HasSubstr("shifts: 5")));
+  EXPECT_THAT(Texts(), Not(Contains("Tap to start")));
+  EXPECT_EQ(playtest::FindVisible("directionIcon")->Rotation(), 0);
+  EXPECT_EQ(Front(), "InCorePopup");
+
+  Bus().DispatchEvent(CustomEventType::CloseInCorePopup);
+  Do("settle");
+  EXPECT_EQ(Heard({"LockInput", "InCorePopupTapped", "UnlockInput"}), "LockInput InCorePopupTapped UnlockInput");
+}
+
+}  // namespace
+}  // namespace hexfold
