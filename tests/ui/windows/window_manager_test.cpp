@@ -16,7 +16,7 @@ using testing::ElementsAre;
 class ProbeWindow : public InputLockingWindow {
  public:
   WindowLayer Layer() const override { return _layer; }
-  Task<> ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) override {
+  Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override {
     if (_failsToShow) throw std::runtime_error("cannot show");
     return InputLockingWindow::ShowAsync(animation, std::move(data));
   }

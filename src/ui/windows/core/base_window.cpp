@@ -23,14 +23,14 @@ WindowView BaseWindow::View() const {
   return {*group, GetNode()};
 }
 
-Task<> BaseWindow::ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr /*data*/) {
+Task<> BaseWindow::ShowAsync(WindowAnimation animation, meta::WindowDataPtr /*data*/) {
   View().Group.Alpha = 0;
   GetNode().SetActive(true);
-  co_await animation.PlayShowAsync(View());
+  co_await animation->PlayShowAsync(View());
 }
 
-Task<> BaseWindow::HideAsync(const IWindowAnimationStrategy& animation) {
-  co_await animation.PlayHideAsync(View());
+Task<> BaseWindow::HideAsync(WindowAnimation animation) {
+  co_await animation->PlayHideAsync(View());
   GetNode().SetActive(false);
 }
 
@@ -57,13 +57,13 @@ void BaseWindow::CloseThen(std::function<void()> step) {
   if (IsCurrent()) RunAfter(_windows->CloseCurrentAsync(), std::move(step)).Forget();
 }
 
-Task<> InputLockingWindow::ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) {
+Task<> InputLockingWindow::ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) {
   _holdsLock = true;
   _events->DispatchEvent(CustomEventType::LockInput);
   co_await BaseWindow::ShowAsync(animation, std::move(data));
 }
 
-Task<> InputLockingWindow::HideAsync(const IWindowAnimationStrategy& animation) {
+Task<> InputLockingWindow::HideAsync(WindowAnimation animation) {
   co_await BaseWindow::HideAsync(animation);
   if (std::exchange(_holdsLock, false)) _events->DispatchEvent(CustomEventType::UnlockInput);
 }

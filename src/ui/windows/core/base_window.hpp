@@ -16,9 +16,9 @@ namespace hexfold::ui {
 class BaseWindow : public Component {
  public:
   virtual meta::WindowLayer Layer() const = 0;
-  virtual Task<> ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data);
+  virtual Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data);
   // Also called on a window that was closed before its show began.
-  virtual Task<> HideAsync(const IWindowAnimationStrategy& animation);
+  virtual Task<> HideAsync(WindowAnimation animation);
 
   // Told by the manager: the token is cancelled the moment the window stops being the current one.
   void BecomeCurrent(meta::IWindowManager& windows, CancellationToken whileCurrent);
@@ -48,8 +48,8 @@ class InputLockingWindow : public BaseWindow {
  public:
   void Construct(IEventManager& events) { _events = &events; }
 
-  Task<> ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) override;
-  Task<> HideAsync(const IWindowAnimationStrategy& animation) override;
+  Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override;
+  Task<> HideAsync(WindowAnimation animation) override;
 
  protected:
   IEventManager& Events() const { return *_events; }

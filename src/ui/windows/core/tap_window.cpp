@@ -18,7 +18,7 @@ void TapWindow::OnCreated() {
   SetTapToStartActive(false);
 }
 
-Task<> TapWindow::HideAsync(const IWindowAnimationStrategy& animation) {
+Task<> TapWindow::HideAsync(WindowAnimation animation) {
   SetTapToStartActive(false);
   return InputLockingWindow::HideAsync(animation);
 }

@@ -13,7 +13,7 @@ class TapWindow : public InputLockingWindow {
   void Construct(IEventManager& events, ILocalizationService& localization);
 
   meta::WindowLayer Layer() const override { return meta::WindowLayer::Popup; }
-  Task<> HideAsync(const IWindowAnimationStrategy& animation) override;
+  Task<> HideAsync(WindowAnimation animation) override;
 
  protected:
   void OnCreated() override;

@@ -54,20 +54,20 @@ Task<> ScaleInAnimation::PlayHideAsync(WindowView view) const {
 }
 
 WindowAnimationRegistry::WindowAnimationRegistry(const WindowAnimationConfig& config) {
-  Add(std::make_unique<InstantAnimation>());
-  Add(std::make_unique<FadeAnimation>(config));
-  Add(std::make_unique<ScaleInAnimation>(config));
+  Add(std::make_shared<InstantAnimation>());
+  Add(std::make_shared<FadeAnimation>(config));
+  Add(std::make_shared<ScaleInAnimation>(config));
 }
 
-void WindowAnimationRegistry::Add(std::unique_ptr<IWindowAnimationStrategy> strategy) {
+void WindowAnimationRegistry::Add(WindowAnimation strategy) {
   const meta::WindowAnimationType type = strategy->Type();
   _strategies[type] = std::move(strategy);
 }
 
-const IWindowAnimationStrategy& WindowAnimationRegistry::Get(meta::WindowAnimationType type) const {
+const WindowAnimation& WindowAnimationRegistry::Get(meta::WindowAnimationType type) const {
   const auto found = _strategies.find(type);
   if (found == _strategies.end()) throw std::out_of_range(Format("Animation not registered: {0}", type));
-  return *found->second;
+  return found->second;
 }
 
 }  // namespace hexfold::ui

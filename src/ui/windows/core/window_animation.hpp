@@ -37,6 +37,8 @@ class IWindowAnimationStrategy {
   virtual Task<> PlayHideAsync(WindowView view) const = 0;
 };
 
+using WindowAnimation = std::shared_ptr<const IWindowAnimationStrategy>;
+
 class InstantAnimation final : public IWindowAnimationStrategy {
  public:
   meta::WindowAnimationType Type() const override { return meta::WindowAnimationType::Instant; }
@@ -74,12 +76,12 @@ class WindowAnimationRegistry {
   explicit WindowAnimationRegistry(const WindowAnimationConfig& config);
 
   // Throws when the type has no animation.
-  const IWindowAnimationStrategy& Get(meta::WindowAnimationType type) const;
+  const WindowAnimation& Get(meta::WindowAnimationType type) const;
 
  private:
-  void Add(std::unique_ptr<IWindowAnimationStrategy> strategy);
+  void Add(WindowAnimation strategy);
 
-  std::map<meta::WindowAnimationType, std::unique_ptr<IWindowAnimationStrategy>> _strategies;
+  std::map<meta::WindowAnimationType, WindowAnimation> _strategies;
 };
 
 }  // namespace hexfold::ui

@@ -11,7 +11,7 @@ void EnterLevelWindow::Construct(IEventManager& events, const EnterLevelWindowGo
   _goalsFactory = &goalsFactory;
 }
 
-Task<> EnterLevelWindow::ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) {
+Task<> EnterLevelWindow::ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) {
   std::vector<Ref<EnterLevelWindowGoalView>> rows;
   SetShown(_gravitySection, false);
   if (const auto* level = dynamic_cast<const EnterLevelWindowData*>(data.get())) {

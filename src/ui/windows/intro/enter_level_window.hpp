@@ -24,7 +24,7 @@ class EnterLevelWindow : public TapWindow {
   void Construct(IEventManager& events, const EnterLevelWindowGoalsFactory& goalsFactory,
                  ILocalizationService& localization);
 
-  Task<> ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) override;
+  Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override;
 
  protected:
   void OnTapped() override;

@@ -18,7 +18,7 @@ Task<> HandOverAsync(meta::IWindowManager* windows, IEventManager* events, meta:
 
 }  // namespace
 
-Task<> PausedRoundWindow::HideAsync(const IWindowAnimationStrategy& animation) {
+Task<> PausedRoundWindow::HideAsync(WindowAnimation animation) {
   co_await BaseWindow::HideAsync(animation);
   if (!_isHandedOver) _events->DispatchEvent(CustomEventType::Resume);
 }
@@ -34,7 +34,7 @@ void PauseWindow::OnCreated() {
   OnClick(_exitButton, [this] { HandOverTo(meta::WindowType::LeaveRound); });
 }
 
-Task<> PauseWindow::ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) {
+Task<> PauseWindow::ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) {
   Events().DispatchEvent(CustomEventType::Pause);
   return BaseWindow::ShowAsync(animation, std::move(data));
 }

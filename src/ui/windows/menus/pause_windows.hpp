@@ -13,7 +13,7 @@ class PausedRoundWindow : public BaseWindow {
   void Construct(IEventManager& events) { _events = &events; }
 
   meta::WindowLayer Layer() const override { return meta::WindowLayer::Overlay; }
-  Task<> HideAsync(const IWindowAnimationStrategy& animation) override;
+  Task<> HideAsync(WindowAnimation animation) override;
 
  protected:
   IEventManager& Events() const { return *_events; }
@@ -27,7 +27,7 @@ class PausedRoundWindow : public BaseWindow {
 
 class PauseWindow : public PausedRoundWindow {
  public:
-  Task<> ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) override;
+  Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override;
 
  protected:
   void OnCreated() override;

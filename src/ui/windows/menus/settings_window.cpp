@@ -62,7 +62,7 @@ void SettingsWindow::OnToggle(const Ref<SettingsToggleView>& toggle, std::functi
   });
 }
 
-Task<> SettingsWindow::ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) {
+Task<> SettingsWindow::ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) {
   const auto* options = dynamic_cast<const SettingsWindowData*>(data.get());
   ApplyRoundActions(options != nullptr && options->ShowRoundActions);
   RefreshToggles(false);

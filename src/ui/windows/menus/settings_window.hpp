@@ -25,7 +25,7 @@ class SettingsWindow : public BaseWindow {
                  cheats::CheatPanel* cheatPanel);
 
   meta::WindowLayer Layer() const override { return meta::WindowLayer::Overlay; }
-  Task<> ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) override;
+  Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override;
 
  protected:
   void OnCreated() override;

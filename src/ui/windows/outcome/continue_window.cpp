@@ -18,7 +18,7 @@ void ContinueWindow::OnCreated() {
   SetInteractable(_adButton, false);
 }
 
-Task<> ContinueWindow::ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) {
+Task<> ContinueWindow::ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) {
   if (const auto* offer = dynamic_cast<const ContinueWindowData*>(data.get())) {
     Bind(*offer);
   } else {

@@ -26,7 +26,7 @@ class ContinueWindow : public InputLockingWindow {
   void Construct(IEventManager& events, meta::IEnergyService& energy, meta::ICurrencyService& currency);
 
   meta::WindowLayer Layer() const override { return meta::WindowLayer::Popup; }
-  Task<> ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) override;
+  Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override;
 
  protected:
   void OnCreated() override;

@@ -30,7 +30,7 @@ Task<> WinWindowPresenter::RunWinFlowAsync() {
   const Task<CustomEventType> pending = WaitForDecisionAsync();
   co_await ShowForRoundAsync(meta::WindowType::Win, DescribeWin(), meta::WindowAnimationType::Fade);
   const CustomEventType decision = co_await pending;
-  co_await _windows.CloseCurrentAsync();
+  if (_windows.IsCurrent(meta::WindowType::Win)) co_await _windows.CloseCurrentAsync();
 
   if (decision == CustomEventType::WinWindowClosed) {
     co_await _states.ChangeState<MainState>();

@@ -22,7 +22,7 @@ void WinWindow::OnCreated() {
   if (_adNextButton) WhileCurrent(_adNextButton->Clicked, [this] { SendDecision(WinNextLevelByAdRequested); });
 }
 
-Task<> WinWindow::ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) {
+Task<> WinWindow::ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) {
   if (const auto* win = dynamic_cast<const WinWindowData*>(data.get())) {
     Bind(*win);
   } else {

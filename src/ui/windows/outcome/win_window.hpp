@@ -26,7 +26,7 @@ struct WinWindowData final : meta::IWindowData {
 class WinWindow : public InputLockingWindow {
  public:
   meta::WindowLayer Layer() const override { return meta::WindowLayer::Main; }
-  Task<> ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) override;
+  Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override;
 
  protected:
   void OnCreated() override;

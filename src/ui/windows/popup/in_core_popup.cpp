@@ -10,7 +10,7 @@ void InCorePopupWindowView::Construct(IEventManager& events, const InCorePopupBl
   _blockFactory = &blockFactory;
 }
 
-Task<> InCorePopupWindowView::ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) {
+Task<> InCorePopupWindowView::ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) {
   const auto* popup = dynamic_cast<const InCorePopupWindowData*>(data.get());
   BuildBlock(popup != nullptr ? popup->Block : nullptr);
   Events().AddEventListeners(CustomEventType::SwapInCorePopupBlock, this, &InCorePopupWindowView::OnSwapRequested);

@@ -26,7 +26,7 @@ class InCorePopupWindowView : public TapWindow {
   void Construct(IEventManager& events, const InCorePopupBlockFactory& blockFactory,
                  ILocalizationService& localization);
 
-  Task<> ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) override;
+  Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override;
 
  protected:
   void OnTapped() override { Events().DispatchEvent(CustomEventType::InCorePopupTapped); }

@@ -35,7 +35,7 @@ void BankWindow::OnCreated() {
   OnClick(_closeButton, [this] { Close(); });
 }
 
-Task<> BankWindow::ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) {
+Task<> BankWindow::ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) {
   _bank->OnPurchaseSuccess.Add(this, &BankWindow::OnPurchaseSuccess);
   _bank->OnPurchaseFailed.Add(this, &BankWindow::OnPurchaseFailed);
   BuildItems();
@@ -43,7 +43,7 @@ Task<> BankWindow::ShowAsync(const IWindowAnimationStrategy& animation, meta::Wi
   return BaseWindow::ShowAsync(animation, std::move(data));
 }
 
-Task<> BankWindow::HideAsync(const IWindowAnimationStrategy& animation) {
+Task<> BankWindow::HideAsync(WindowAnimation animation) {
   _bank->OnPurchaseSuccess.Remove(this);
   _bank->OnPurchaseFailed.Remove(this);
   return BaseWindow::HideAsync(animation);

@@ -43,8 +43,8 @@ class BankWindow : public BaseWindow {
   void Construct(meta::IBankService& bank, meta::ICurrencyService& currency, const Services& services);
 
   meta::WindowLayer Layer() const override { return meta::WindowLayer::Overlay; }
-  Task<> ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) override;
-  Task<> HideAsync(const IWindowAnimationStrategy& animation) override;
+  Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override;
+  Task<> HideAsync(WindowAnimation animation) override;
 
   void Validate(const ContentValue& source) const;
 

@@ -24,7 +24,7 @@ void OfferWindow::OnCreated() {
   });
 }
 
-Task<> OfferWindow::ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) {
+Task<> OfferWindow::ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) {
   _offer = _offers->CurrentOffer();
   _offers->OnOfferPurchased.Add(this, &OfferWindow::OnOfferEnded);
   _offers->OnOfferExpired.Add(this, &OfferWindow::OnOfferEnded);

@@ -18,7 +18,7 @@ class OfferWindow : public BaseWindow {
   void Construct(meta::IOfferService& offers, meta::IBankService& bank, ILocalizationService& localization);
 
   meta::WindowLayer Layer() const override { return meta::WindowLayer::Overlay; }
-  Task<> ShowAsync(const IWindowAnimationStrategy& animation, meta::WindowDataPtr data) override;
+  Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override;
 
  protected:
   void OnCreated() override;
