@@ -61,7 +61,7 @@ void HintService::TickTooltip() {
 }
 
 void HintService::ShowHint() {
-  const std::optional<HintMove> move = FindHintMove(_board, _goals.Progresses(), CosmeticRandom());
+  const std::optional<HintMove> move = MoveFinder::TryFind(_board, _goals.Progresses(), CosmeticRandom());
   const bool isCrowded = _board.FillRatio() > _config.FillThreshold;
   if (isCrowded && !(move && move->IsMerge)) {
     _shown = true;

@@ -43,7 +43,7 @@ std::optional<HintMove> FindBestMerge(const board::IHintBoard& board, std::span<
       if (!HasSameTypeNeighbour(board.HintTiles(), from, dest)) continue;
       const std::optional<board::SimulatedMerge> merge = board.SimulateMergeAt(from, dest);
       if (!merge) continue;
-      const std::int64_t score = ScoreMerge(goals, merge->ResultType, merge->ChainCount);
+      const std::int64_t score = MoveFinder::ScoreMerge(goals, merge->ResultType, merge->ChainCount);
       if ((best && score <= bestScore) || !board.HasPath(from, dest)) continue;
       best = HintMove{from, dest, true, merge->ResultType};
       bestScore = score;
@@ -65,7 +65,7 @@ std::optional<HintMove> FindFirstMove(const board::IHintBoard& board, const Coor
 
 }  // namespace
 
-std::int64_t ScoreMerge(std::span<const GoalProgress> goals, CellType resultType, int chainCount) {
+std::int64_t MoveFinder::ScoreMerge(std::span<const GoalProgress> goals, CellType resultType, int chainCount) {
   std::int64_t score = chainCount;
   for (const GoalProgress& progress : goals) {
     if (progress.IsComplete()) continue;
@@ -76,8 +76,8 @@ std::int64_t ScoreMerge(std::span<const GoalProgress> goals, CellType resultType
   return score;
 }
 
-std::optional<HintMove> FindHintMove(const board::IHintBoard& board, std::span<const GoalProgress> goals,
-                                     Random& random) {
+std::optional<HintMove> MoveFinder::TryFind(const board::IHintBoard& board, std::span<const GoalProgress> goals,
+                                            Random& random) {
   const board::ViewMap& views = board.HintTiles();
   Coords free = board.GetFreeCoords();
   Coords cells;

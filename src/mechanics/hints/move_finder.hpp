@@ -18,12 +18,14 @@ struct HintMove {
   CellType ResultType = CellType::Simple;
 };
 
-// How much a merge is worth to the open goals. Making a goal's number beats everything, a number just below it beats
-// one just above, and a score goal likes high numbers and long chains.
-std::int64_t ScoreMerge(std::span<const GoalProgress> goals, CellType resultType, int chainCount);
+struct MoveFinder {
+  // How much a merge is worth to the open goals. Making a goal's number beats everything, a number just below it beats
+  // one just above, and a score goal likes high numbers and long chains.
+  static std::int64_t ScoreMerge(std::span<const GoalProgress> goals, CellType resultType, int chainCount);
 
-// The best merge, the first of equals. Failing that, a random move next to a cell of the same number, or any move.
-std::optional<HintMove> FindHintMove(const board::IHintBoard& board, std::span<const GoalProgress> goals,
-                                     Random& random);
+  // The best merge, the first of equals. Failing that, a random move next to a cell of the same number, or any move.
+  static std::optional<HintMove> TryFind(const board::IHintBoard& board, std::span<const GoalProgress> goals,
+                                         Random& random);
+};
 
 }  // namespace hexfold::mechanics

@@ -1,7 +1,5 @@
 #include "mechanics/queue/streak_component.hpp"
 
-#include <utility>
-
 #include "engine/base/log.hpp"
 
 namespace hexfold::mechanics {
@@ -43,10 +41,13 @@ void StreakComponent::SetNextQuery(const std::vector<int>& numbers) {
   _currentSequence = appearance.BoundTo(*_container).Play();
 }
 
-std::vector<Ref<ICellEntity>> StreakComponent::TakeCells() {
+ICellEntity* StreakComponent::GetNextCell() {
+  if (_cells.empty()) return nullptr;
   // Left running, the appearance would go on scaling cells that are already flying to the board.
   _currentSequence.Complete();
-  return std::exchange(_cells, {});
+  ICellEntity* front = _cells.front().Get();
+  _cells.pop_front();
+  return front;
 }
 
 }  // namespace hexfold::mechanics

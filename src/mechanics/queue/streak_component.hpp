@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -28,16 +29,16 @@ class StreakComponent final : public Component, public board::IComponent {
   void SetNextQuery(const std::vector<int>& numbers);
 
   // Front first.
-  const std::vector<Ref<ICellEntity>>& Cells() const { return _cells; }
-  // Hands the row's views to the caller, at their full size.
-  std::vector<Ref<ICellEntity>> TakeCells();
+  const std::deque<Ref<ICellEntity>>& Cells() const { return _cells; }
+  // Hands the front view to the caller, at its full size. None when the row is empty.
+  ICellEntity* GetNextCell();
 
  private:
   Ref<Node> _container;
 
   board::ICellFactory* _cellFactory = nullptr;
   std::shared_ptr<SpawnerStreak> _spawner;
-  std::vector<Ref<ICellEntity>> _cells;
+  std::deque<Ref<ICellEntity>> _cells;
   TweenHandle _currentSequence;
 
   HEXFOLD_FIELDS(StreakComponent, _container)

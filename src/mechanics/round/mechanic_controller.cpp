@@ -164,7 +164,8 @@ Task<> MechanicController::RefillAsync() {
     co_return;
   }
 
-  const std::vector<Ref<ICellEntity>> cells = queue->TakeCells();
+  std::vector<Ref<ICellEntity>> cells;
+  while (ICellEntity* cell = queue->GetNextCell()) cells.emplace_back(cell);
   _events.DispatchEvent(CustomEventType::DispatchEnabled, false);
   // Only the callback owns the source: should the board abandon the drop, this task ends with it.
   auto landing = std::make_shared<CompletionSource<>>();

@@ -76,7 +76,7 @@ TEST(HintRankingTest, OpenGoalsDecideWhatAMergeIsWorth) {
       {{{number}}, T64, 1'000'003}, {{{number}}, T32, 9'953},           {{{number}}, T128, 9'903},
       {{{number, 1}}, T64, 3},      {{{score}, {number}}, T32, 10'049}, {{{score, 1000}}, T32, 3},
   };
-  for (const auto& merge : kCases) EXPECT_EQ(ScoreMerge(merge.Goals, merge.Result, 3), merge.Worth);
+  for (const auto& merge : kCases) EXPECT_EQ(MoveFinder::ScoreMerge(merge.Goals, merge.Result, 3), merge.Worth);
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST_F(HintTest, TheHandShowsTheGoalsMergeAfterFiveIdleSecondsInEveryRound) {
 TEST_F(HintTest, WithoutAMergeItPairsCellsUpOrShowsAnyMove) {
   PlayTrial();
   const auto find = [] {
-    return mechanics::FindHintMove(playtest::RoundService<board::FieldComponent>().Hints(), {}, CosmeticRandom());
+    return mechanics::MoveFinder::TryFind(playtest::RoundService<board::FieldComponent>().Hints(), {},
+                                          CosmeticRandom());
   };
   Do("cells 0,0=4 4,4=4 2,2=8");
   EXPECT_EQ(find().value().ResultType, CellType::T4);
