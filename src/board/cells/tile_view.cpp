@@ -48,6 +48,11 @@ void TileView::PlaceAt(Vec2 position) {
   GetNode().SetPosition(position);
 }
 
+Node* TileView::GetChildModifierVisual() const {
+  if (!_modifierContainer || _modifierContainer->Children().empty()) return nullptr;
+  return _modifierContainer->Children().front().get();
+}
+
 void TileView::SetRankUpgrader(Node* visual, int activationTurns) {
   Hang(_rankUpgraderVisual, visual);
   _rankUpgraderTurns = activationTurns;

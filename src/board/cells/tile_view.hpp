@@ -35,6 +35,9 @@ class TileView final : public CellView {
   void SetFactorOverlay(Node* overlay) { Hang(_factorOverlay, overlay); }
   void SetPromoterOverlay(Node* overlay) { Hang(_promoterOverlay, overlay); }
 
+  // The first of the cell's badges, if any.
+  Node* GetChildModifierVisual() const;
+
   // An upgrader exists only through its visual.
   bool HasRankUpgrader() const { return static_cast<bool>(_rankUpgraderVisual); }
   void SetRankUpgrader(Node* visual, int activationTurns);

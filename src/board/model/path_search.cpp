@@ -18,7 +18,7 @@ Path Reconstruct(const std::unordered_map<CubeCoord, CubeCoord>& cameFrom, CubeC
 
 }  // namespace
 
-Path CubeAStar::FindPathOnlyThrough(CubeCoord start, CubeCoord goal, const std::unordered_set<CubeCoord>& allowed) {
+Path CubeAStar::FindPathOnlyThrough(CubeCoord start, CubeCoord goal, const CubeSet& allowed) {
   if (!allowed.contains(start) || !allowed.contains(goal)) return {};
   std::unordered_map<CubeCoord, CubeCoord> cameFrom;
   std::unordered_map<CubeCoord, int> steps{{start, 0}};
@@ -41,7 +41,7 @@ Path CubeAStar::FindPathOnlyThrough(CubeCoord start, CubeCoord goal, const std::
 }
 
 Path BoardPathfinder::FindPath(const BoardModel& board, OffsetCoord from, OffsetCoord to) {
-  std::unordered_set<CubeCoord> allowed{from.ToCubeEvenQ()};
+  CubeSet allowed{from.ToCubeEvenQ()};
   for (const OffsetCoord tile : board.GetFreeCoords()) allowed.insert(tile.ToCubeEvenQ());
   return CubeAStar::FindPathOnlyThrough(from.ToCubeEvenQ(), to.ToCubeEvenQ(), allowed);
 }

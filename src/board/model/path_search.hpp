@@ -10,8 +10,13 @@ namespace hexfold::board {
 // From the start to the goal, both included. Empty when there is no way.
 using Path = std::vector<CubeCoord>;
 
+using CubeSet = std::unordered_set<CubeCoord>;
+
 struct CubeAStar {
-  static Path FindPathOnlyThrough(CubeCoord start, CubeCoord goal, const std::unordered_set<CubeCoord>& allowed);
+  static Path FindPathOnlyThrough(CubeCoord start, CubeCoord goal, const CubeSet& allowed);
+  static bool HasPathOnlyThrough(CubeCoord start, CubeCoord goal, const CubeSet& allowed) {
+    return !FindPathOnlyThrough(start, goal, allowed).empty();
+  }
 };
 
 struct BoardPathfinder {

@@ -1,0 +1,177 @@
+#include "board/support/board_test.hpp"
+#include "foundation/values/haptics.hpp"
+
+namespace hexfold::board {
+namespace {
+
+using testing::ElementsAre;
+using Moves = BoardTest;
+
+// Moving 4,4 to 0,2 makes an 8, which then meets the two beside it.
+constexpr std::string_view kCascade = "0,0=2 0,1=2 0,3=8 0,4=8 4,4=2";
+
+TEST_F(Moves, TapsAndDragsGiveTheSameResults) {
+  const struct {
+    const char* Name;
+    const char* Before;
+    OffsetCoord To;
+    const char* After;
+    int Refills;
+  } kCases[] = {
+      {"three in a row", "1,0=2 1,1=2 4,4=2", {1, 2}, "1,2=8", 0},
+      {"too few", "1,1=2 1,3=4 4,4=2", {1, 2}, "1,1=2 1,2=2 1,3=4", 1},
+      {"all that touch", "1,0=2 1,1=2 1,3=2 3,0=2 4,4=2", {1, 2}, "1,2=8 3,0=2", 0},
+      {"a cascade", kCascade.data(), {0, 2}, "0,2=32", 0},
+      {"nothing grows beyond 8192", "1,0=4096 1,1=4096 4,4=4096", {1, 2}, "1,2=8192", 0},
+      {"blockers beside the chain break", "0,0=B 1,0=2 1,1=2 1,3=B 4,0=B 4,4=2", {1, 2}, "1,2=8 4,0=B", 0},
+  };
+  for (const auto& [name, before, to, after, refills] : kCases) {
+    for (const bool isDrag : {false, true}) {
+      SCOPED_TRACE(name);
+      Lay(before);
+      const auto hint = _field.Hints().SimulateMergeAt({4, 4}, to);
+      EXPECT_EQ(hint.has_value(), refills == 0);
+      EXPECT_TRUE(!hint || hint->ResultType <= CellType::T8192);
+      isDrag ? Drag({4, 4}, to) : Pair({4, 4}, to);
+      ComeToRest();
+      EXPECT_EQ(Position(), after);
+      EXPECT_EQ(CountOf(CustomEventType::SpawnNextCells), refills);
+      EXPECT_EQ(CountOf(CustomEventType::ChainComplete), 1 - refills);
+    }
+  }
+}
+
+TEST_F(Moves, AHintDoesNotCountTheMovingCellTwice) {
+  Lay("1,0=2 1,1=2");
+  EXPECT_FALSE(_field.Hints().SimulateMergeAt({1, 1}, {2, 0}));
+}
+
+TEST_F(Moves, ACascadeAnnouncesEachStepAndLocksInputForItsPause) {
+  std::vector<CellUpgradedEvent> upgrades;
+  std::vector<HapticType> vibrations;
+  Record(CustomEventType::CellUpgraded, upgrades);
+  Record(CustomEventType::Vibrate, vibrations);
+  Lay(kCascade);
+  const std::string merge =
+      "CellMatched Vibrate CellDestroyed SpawnCell CellUpgraded "
+      "CellDestroyed CellMergeFlight CellDestroyed CellMergeFlight";
+
+  Drag({4, 4}, {0, 2});
+  RunFrames(8);
+  EXPECT_EQ(TakeEvents(), "MovePerformed " + merge + " LockInput");
+  RunFrames(1);
+  EXPECT_EQ(TakeEvents(), merge + " UnlockInput ChainComplete");
+
+  EXPECT_THAT(upgrades, ElementsAre(testing::FieldsAre(OffsetCoord{0, 2}, CellType::T8, 8, false, 1, 0),
+                                    testing::FieldsAre(OffsetCoord{0, 2}, CellType::T32, 32, true, 1, 1)));
+  EXPECT_THAT(vibrations, ElementsAre(HapticType::Light, HapticType::Medium));
+}
+
+TEST_F(Moves, ACascadeStepWhoseChainIsGoneIsSkipped) {
+  Lay(kCascade);
+  Drag({4, 4}, {0, 2});
+  _field.Boosters().RemoveCellBooster({0, 3});
+  ComeToRest();
+  EXPECT_EQ(Position(), "0,2=8 0,4=8");
+  EXPECT_EQ(CountOf(CustomEventType::ChainComplete), 1);
+  EXPECT_FALSE(_input.IsBlocked());
+}
+
+TEST_F(Moves, LeavingTheRoundEndsItsCascadeAndItsWalk) {
+  Lay(kCascade);
+  Drag({4, 4}, {0, 2});
+  TakeEvents();
+  _round.End();
+  EXPECT_TRUE(_field.Settle().IsBoardIdle());
+  RunSeconds(1);
+  EXPECT_EQ(TakeEvents(), "UnlockInput");
+
+  StartRound();
+  Lay(kCascade);
+  Pair({4, 4}, {0, 2});
+  StartRound();
+  Lay("4,4=16");
+  ComeToRest();
+  EXPECT_EQ(TakeEvents(), "");
+  EXPECT_EQ(Position(), "4,4=16");
+}
+
+TEST_F(Moves, ARefusedMoveChangesNothing) {
+  const char* kWalledIn = "0,0=2 0,1=B 1,0=4 1,1=4";
+  const struct {
+    bool IsDrag;
+    OffsetCoord To;
+    int Refusals;
+  } kCases[] = {{false, {3, 3}, 1}, {true, {3, 3}, 2}, {false, {0, 1}, 1}, {true, {0, 1}, 1}};
+  for (const auto& [isDrag, to, refusals] : kCases) {
+    Lay(kWalledIn);
+    isDrag ? Drag({0, 0}, to) : Pair({0, 0}, to);
+    ComeToRest();
+    EXPECT_EQ(CountOf(CustomEventType::MoveBlocked), refusals);
+    EXPECT_EQ(Position(), kWalledIn);
+    EXPECT_FALSE(_history.CanUndo());
+    EXPECT_EQ(Cell({0, 0}).Entity().FindChild("body")->Scale(), Vec2{1});
+  }
+}
+
+TEST_F(Moves, AWalkWhoseTargetIsTakenGoesBackAndLeavesNoUndo) {
+  Lay("0,0=2 4,3=4");
+  Pair({0, 0}, {4, 4});
+  EXPECT_TRUE(_field.Settle().IsCellWalking() && _field.Settle().IsSettled());
+  Drag({4, 3}, {4, 4});
+  ComeToRest();
+  EXPECT_EQ(Position(), "0,0=2 4,4=4");
+  EXPECT_EQ(CountOf(CustomEventType::MovePerformed), 1);
+
+  // What is left is the drag's snapshot, which was taken after the walk's.
+  _history.GetSnapshot();
+  EXPECT_FALSE(_history.CanUndo());
+}
+
+TEST_F(Moves, NeitherAWalkNorASelectionMovesTheCellThatReplacedItsOwn) {
+  Lay("0,0=2");
+  Pair({0, 0}, {4, 4});
+  _field.Boosters().UpgradeCellBooster({0, 0});
+  ComeToRest();
+  EXPECT_EQ(Position(), "0,0=4");
+
+  TapTile({0, 0});
+  _field.Boosters().UpgradeCellBooster({0, 0});
+  TapTile({4, 4});
+  ComeToRest();
+  EXPECT_EQ(Position(), "0,0=8");
+
+  Point(PointerAction::Press, {0, 0});
+  Point(PointerAction::Move, {4, 4});
+  _field.Boosters().UpgradeCellBooster({0, 0});
+  Point(PointerAction::Release, {4, 4});
+  ComeToRest();
+  EXPECT_EQ(Position(), "0,0=16");
+  EXPECT_FALSE(_history.CanUndo());
+}
+
+TEST_F(Moves, AMergedNeighbourFliesInWithoutItsBounce) {
+  Lay("1,0=2 1,1=2 4,4=2");
+  const Ref<Node> neighbour = &Cell({1, 1}).Entity();
+  Drag({4, 4}, {1, 2});
+  for (float height = neighbour->Position().y; neighbour; RunFrames(1)) {
+    EXPECT_LE(neighbour->Position().y, height);
+    height = neighbour->Position().y;
+  }
+}
+
+TEST_F(Moves, AnUndoBringsBackCellsBlockersAndGoals) {
+  const char* kBefore = "0,0=B 1,0=2 1,1=2 4,4=2";
+  Lay(kBefore);
+  _goalProgress = {5, 1};
+  Drag({4, 4}, {1, 2});
+  _goalProgress = {13, 2};
+  _field.Boosters().RestoreSnapshot(_history.GetSnapshot());
+  EXPECT_TRUE(_field.Settle().IsBoardIdle());
+  ComeToRest();
+  EXPECT_EQ(Position(), kBefore);
+  EXPECT_THAT(_goalProgress, ElementsAre(5, 1));
+}
+
+}  // namespace
+}  // namespace hexfold::board
