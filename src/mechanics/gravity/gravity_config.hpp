@@ -6,6 +6,9 @@
 
 namespace hexfold::mechanics {
 
+// Where a direction points, in degrees clockwise from the right.
+constexpr float GravityDegrees(int direction) { return 60 * static_cast<float>(direction) + 30; }
+
 struct GravityConfig : Asset {
   void Validate(const ContentValue& source) const {
     source.Require(Direction >= 0 && Direction <= 5, "direction", "a direction from 0 to 5");

@@ -1,0 +1,28 @@
+#pragma once
+
+// What gravity and conveyors share: both shift cells after a move, while input is still open.
+
+#include "board/field/settle_state.hpp"
+#include "engine/tasks/task.hpp"
+
+namespace hexfold::mechanics {
+
+// Keeps the board from counting as idle, and so holds back the dead-board check, for as long as it exists.
+class [[nodiscard]] SystemPass {
+ public:
+  explicit SystemPass(board::SettleState& settle) : _settle(settle) { _settle.BeginSystemPass(); }
+  SystemPass(const SystemPass&) = delete;
+  SystemPass& operator=(const SystemPass&) = delete;
+  ~SystemPass() { _settle.EndSystemPass(); }
+
+ private:
+  board::SettleState& _settle;
+};
+
+constexpr int MaxSettledWaitFrames = 300;
+
+// Gives true in a frame in which the board is settled and no cell walks, at once if that is now, and false after
+// `MaxSettledWaitFrames`. The answer holds only until the caller's next wait.
+Task<bool> WaitForStillBoardAsync(const board::SettleState* settle, CancellationToken round);
+
+}  // namespace hexfold::mechanics
