@@ -1,5 +1,8 @@
 #include "mechanics/components.hpp"
 
+#include "mechanics/conveyors/conveyor_belt.hpp"
+#include "mechanics/gravity/blick_wave_tile.hpp"
+#include "mechanics/gravity/gravity_arrow_layer.hpp"
 #include "mechanics/hints/hint_hand.hpp"
 #include "mechanics/queue/streak_component.hpp"
 
@@ -7,6 +10,9 @@ namespace hexfold::mechanics {
 
 void RegisterMechanicsComponents(ComponentRegistry& registry) {
   registry.Add<StreakComponent>();
+  registry.Add<ConveyorBelt>();
+  registry.Add<GravityArrowLayer>();
+  registry.Add<BlickWaveTile>();
   registry.Add<HintHandView>();
   registry.Add<HintHandAnimation>();
 }

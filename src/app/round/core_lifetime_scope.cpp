@@ -3,6 +3,9 @@
 #include "board/animation/cell_animate_service.hpp"
 #include "foundation/scopes/injection.hpp"
 #include "mechanics/continues/continue_service.hpp"
+#include "mechanics/conveyors/conveyor_system.hpp"
+#include "mechanics/gravity/gravity_arrow_factory.hpp"
+#include "mechanics/gravity/gravity_system.hpp"
 #include "mechanics/score/score_service.hpp"
 #include "ui/windows/intro/enter_level_presenter.hpp"
 #include "ui/windows/outcome/continue_presenter.hpp"
@@ -26,6 +29,9 @@ class CoreLifetimeScope::Members {
     _scope.Add<board::FieldComponent>(_field);
     _scope.Inject(_field.GetNode());
     _scope.Inject(*scene._interface);
+
+    _field.Mechanics().ConveyorArrows = &_conveyorTrails;
+    _field.Mechanics().Gravity = &_gravity;
 
     _hints.Start();
     _continues.Start();
@@ -83,6 +89,14 @@ class CoreLifetimeScope::Members {
   mechanics::GoalManager _goals{_events, _levels};
   board::FieldComponent& _field = InjectField();
 
+  mechanics::ConveyorTrailView _conveyorTrails{_field.Conveyors().ArrowLayer(), _scene._conveyorBelt,
+                                               Get<board::ICellFactory>(), _field.Model()};
+  mechanics::ConveyorSystem _conveyors{
+      _events,         _levels,         _config, *_scene._conveyorAnimationConfig, _field.Conveyors(),
+      _field.Settle(), _conveyorTrails, _round};
+  mechanics::GravitySystem _gravity{_events, _levels, _config, _field.Gravity(), _field.Settle(), _round};
+  mechanics::GravityArrowFactory _gravityArrows{_events, _levels, _scene._gravityArrowLayer, _field.Arrows(), _round};
+
   mechanics::HintService _hints{_field.Hints(), _goals,     _events, *_scene._hintConfig,
                                 _input,         _inventory, _round,  _scene._hintHandPrefab};
   mechanics::BoosterExecutor _boosters{_inventory, _field.Boosters(), _history,    _goals,
@@ -99,6 +113,8 @@ class CoreLifetimeScope::Members {
                                         _round};
   board::CellAnimateService _cellAnimations{_field.TileLayer(), _events};
   mechanics::ScoreService _score{_events, _levels, Get<mechanics::ISkillService>()};
+  mechanics::BlickWaveSystem _blickWave{_events, _levels, _field, _scene._blickWavePrefab, _scene._blickWaveConfig,
+                                        _round};
 
   ui::EnterLevelWindowPresenter _enterLevelPresenter{_events, _windows, _round, _levels, _field.Settle(), _config};
   ui::InCorePopupWindowPresenter _popupPresenter{_events, _windows, _round};
@@ -115,6 +131,8 @@ void CoreLifetimeScope::Validate(const ContentValue& source) const {
   source.Require(_generalSegment != nullptr, "generalSegment", "an asset");
   source.Require(_generalConfig != nullptr, "generalConfig", "an asset");
   source.Require(_conveyorAnimationConfig != nullptr, "conveyorAnimationConfig", "an asset");
+  source.Require(!_blickWavePrefab || _blickWavePrefab->Prototype().Find<mechanics::BlickWaveTile>() != nullptr,
+                 "blickWavePrefab", "a template with a BlickWaveTile");
   source.Require(_hintConfig != nullptr, "hintConfig", "an asset");
   source.Require(_field && _field->GetNode().Find<board::HexInputController2D>() != nullptr, "field",
                  "the name of a node that has a FieldComponent and a HexInputController2D");

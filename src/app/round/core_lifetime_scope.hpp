@@ -4,6 +4,9 @@
 
 #include "board/field/field_component.hpp"
 #include "mechanics/continues/continue_config.hpp"
+#include "mechanics/conveyors/conveyor_belt.hpp"
+#include "mechanics/gravity/blick_wave_system.hpp"
+#include "mechanics/gravity/gravity_arrow_layer.hpp"
 #include "mechanics/hints/hint_service.hpp"
 #include "mechanics/round/segment_manager.hpp"
 
@@ -30,6 +33,10 @@ class CoreLifetimeScope : public Component {
   std::shared_ptr<mechanics::GeneralSegment> _generalSegment;
   std::shared_ptr<board::GeneralConfig> _generalConfig;
   std::shared_ptr<board::ConveyorAnimationConfig> _conveyorAnimationConfig;
+  Ref<mechanics::ConveyorBelt> _conveyorBelt;
+  Ref<mechanics::GravityArrowLayer> _gravityArrowLayer;
+  TemplatePtr _blickWavePrefab;
+  std::shared_ptr<mechanics::BlickWaveConfig> _blickWaveConfig;
   std::shared_ptr<mechanics::HintConfig> _hintConfig;
   TemplatePtr _hintHandPrefab;
   std::shared_ptr<mechanics::ContinueConfig> _continueConfig;
@@ -40,8 +47,9 @@ class CoreLifetimeScope : public Component {
 
   std::unique_ptr<Members> _members;
 
-  HEXFOLD_FIELDS(CoreLifetimeScope, _generalSegment, _generalConfig, _conveyorAnimationConfig, _hintConfig,
-                 _hintHandPrefab, _continueConfig, _field, _interface)
+  HEXFOLD_FIELDS(CoreLifetimeScope, _generalSegment, _generalConfig, _conveyorAnimationConfig, _conveyorBelt,
+                 _gravityArrowLayer, _blickWavePrefab, _blickWaveConfig, _hintConfig, _hintHandPrefab, _continueConfig,
+                 _field, _interface)
 };
 
 }  // namespace hexfold::app

@@ -41,7 +41,8 @@ void StampHex(ArrowMask& mask, Vec2 center, float radius, const Rect& view) {
 
 void BoxBlur(std::span<std::uint8_t> data, int width, int height, int radius) {
   std::vector<std::uint8_t> across(data.size());
-  for (std::ptrdiff_t row = 0; row < height; ++row) BlurLine(&data[row * width], &across[row * width], width, 1, radius);
+  for (std::ptrdiff_t row = 0; row < height; ++row)
+    BlurLine(&data[row * width], &across[row * width], width, 1, radius);
   for (int column = 0; column < width; ++column) BlurLine(&across[column], &data[column], height, width, radius);
 }
 
@@ -49,7 +50,7 @@ ArrowMask ArrowMask::Bake(std::span<const Vec2> hexCenters, float hexRadius, con
                           int feather) {
   const int side = std::max(kLeastResolution, resolution);
   ArrowMask mask{side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side)};
-  for (const Vec2 center : hexCenters) StampHex(mask, center, hexRadius, view);
+  for (const Vec2& center : hexCenters) StampHex(mask, center, hexRadius, view);
   if (feather <= 0) return mask;
 
   std::vector<std::uint8_t> blurred = mask.Values;

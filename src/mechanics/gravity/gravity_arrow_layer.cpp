@@ -36,7 +36,7 @@ Mesh CreateQuad(const Rect& view, const Rect& part) {
             .Vertices = {},
             .Uvs = {part.Min(), {part.Max().x, part.Y}, {part.X, part.Max().y}, part.Max()},
             .Triangles = {0, 2, 1, 2, 3, 1}};
-  for (const Vec2 uv : quad.Uvs) quad.Vertices.push_back(view.Min() + uv * view.Size());
+  for (const Vec2& uv : quad.Uvs) quad.Vertices.push_back(view.Min() + uv * view.Size());
   return quad;
 }
 
