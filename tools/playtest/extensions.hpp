@@ -11,9 +11,9 @@ class Driver;
 void AddApplicationCommands(Driver& driver);
 // wait, settle, background, state.
 void AddTimeCommands(Driver& driver);
-// tap NAME, touch.
+// tap NAME, touch, where NAME.
 void AddInterfaceCommands(Driver& driver);
-// play, cells, queue, set, tap C R, drag.
+// play, cells, queue, set, tap C R, tiles, where C R, drag.
 void AddRoundCommands(Driver& driver);
 // The round, and what the player owns.
 void AddRoundState(Driver& driver);

@@ -7,14 +7,13 @@
 namespace hexfold::playtest {
 
 void AddInterfaceCommands(Driver& driver) {
-  driver.AddCommand("tap", 1, [&driver](const Words& words, Json&) {
-    const Node* node = FindVisible(words[0]);
-    if (node == nullptr) throw std::runtime_error(Format("no node '{0}' is visible", words[0]));
-    driver.TapAt(ScreenRect(*node).Center());
-  });
-  // In the pixels of a shot: from the top-left corner.
+  driver.AddCommand("tap", 1, [&driver](const Words& words, Json&) { driver.TapAt(CenterOfVisible(words[0])); });
   driver.AddCommand("touch", 2, [&driver](const Words& words, Json&) {
-    driver.TapAt({ParseNumber<float>(words[0]), Screen::Current().Size.y - ParseNumber<float>(words[1])});
+    driver.TapAt(FlipVertically({ParseNumber<float>(words[0]), ParseNumber<float>(words[1])}));
+  });
+  driver.AddCommand("where", 1, [](const Words& words, Json& answer) {
+    const Vec2 pixel = FlipVertically(CenterOfVisible(words[0]));
+    answer["at"] = {pixel.x, pixel.y};
   });
 
   driver.AddState([](Json& state) {

@@ -42,4 +42,12 @@ Node* FindVisible(std::string_view name) {
   return nullptr;
 }
 
+Vec2 CenterOfVisible(std::string_view name) {
+  const Node* node = FindVisible(name);
+  if (node == nullptr) throw std::runtime_error(Format("no node '{0}' is visible", name));
+  return ScreenRect(*node).Center();
+}
+
+Vec2 FlipVertically(Vec2 point) { return {point.x, Screen::Current().Size.y - point.y}; }
+
 }  // namespace hexfold::playtest

@@ -11,5 +11,10 @@ namespace hexfold::playtest {
 std::vector<Node*> VisibleNodes();
 // The front-most visible node of that name, if any.
 Node* FindVisible(std::string_view name);
+// Its centre on the screen. Throws when no such node is visible.
+Vec2 CenterOfVisible(std::string_view name);
+
+// Between screen points and the pixels of a shot, which count from the top-left corner; the same both ways.
+Vec2 FlipVertically(Vec2 point);
 
 }  // namespace hexfold::playtest

@@ -7,14 +7,10 @@
 
 namespace hexfold::playtest {
 
-namespace {
-
 Vec2 ScreenPointOf(OffsetCoord tile) {
   const Vec2 world = RoundService<board::FieldComponent>().CoordToWorldPosition(tile);
   return Ref(Camera::Main())->WorldToScreen(world);
 }
-
-}  // namespace
 
 bool IsRoundOnScreen() {
   const auto* field = FindRoundService<board::FieldComponent>();
@@ -37,10 +33,6 @@ void DragTile(Driver& driver, OffsetCoord from, OffsetCoord to) {
   driver.Step();
 }
 
-void TapNode(Driver& driver, std::string_view name) {
-  const Node* node = FindVisible(name);
-  if (node == nullptr) throw std::runtime_error(Format("no node '{0}' is visible", name));
-  driver.TapAt(ScreenRect(*node).Center());
-}
+void TapNode(Driver& driver, std::string_view name) { driver.TapAt(CenterOfVisible(name)); }
 
 }  // namespace hexfold::playtest

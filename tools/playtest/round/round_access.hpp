@@ -30,6 +30,8 @@ T& RoundService() {
   return RoundScope::Current().Get<T>();
 }
 
+Vec2 ScreenPointOf(OffsetCoord tile);
+
 // These go through the real hit test, whether or not there is a tile at the coordinate.
 void TapTile(Driver& driver, OffsetCoord tile);
 void DragTile(Driver& driver, OffsetCoord from, OffsetCoord to);

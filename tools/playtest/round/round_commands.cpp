@@ -9,6 +9,7 @@
 #include "meta/windows/window_manager.hpp"
 #include "playtest/extensions.hpp"
 #include "playtest/round/round_access.hpp"
+#include "playtest/visible_nodes.hpp"
 
 namespace hexfold::playtest {
 
@@ -103,6 +104,15 @@ void AddRoundCommands(Driver& driver) {
   driver.AddCommand("queue", Driver::kAnyCount, [](const Words& words, Json&) { ReplaceQueue(words); });
   driver.AddCommand("set", 2, [](const Words& words, Json&) { SetHolding(words[0], ParseNumber(words[1], 0)); });
   driver.AddCommand("tap", 2, [&driver](const Words& words, Json&) { TapTile(driver, ParseTile(words[0], words[1])); });
+  driver.AddCommand("tiles", 0, [](const Words&, Json& answer) {
+    for (const OffsetCoord tile : RoundService<board::FieldComponent>().Model().CellsEmpty.Keys()) {
+      answer["tiles"].push_back(Format("{0},{1}", tile.Col, tile.Row));
+    }
+  });
+  driver.AddCommand("where", 2, [](const Words& words, Json& answer) {
+    const Vec2 pixel = FlipVertically(ScreenPointOf(ParseTile(words[0], words[1])));
+    answer["at"] = {pixel.x, pixel.y};
+  });
   driver.AddCommand("drag", 4, [&driver](const Words& words, Json&) {
     DragTile(driver, ParseTile(words[0], words[1]), ParseTile(words[2], words[3]));
   });
