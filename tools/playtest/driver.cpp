@@ -1,6 +1,7 @@
 #include "playtest/driver.hpp"
 
 #include "engine/platform/content_folders.hpp"
+#include "foundation/scopes/injection.hpp"
 #include "playtest/extensions.hpp"
 
 namespace hexfold::playtest {
@@ -31,6 +32,7 @@ Driver::Driver(const Options& options)
   if (options.Prepare) options.Prepare(_platform);
 
   _game.Launch();
+  if (!ApplicationScope::Exists()) throw std::runtime_error("the game could not start; the log says why");
   AddExtensions(*this);
 }
 

@@ -13,7 +13,9 @@ void Bootstrap::OnStarted() { StartupNotice::Watch(RunAsync()).Forget(); }
 
 Task<> Bootstrap::RunAsync() {
   const Services& services = *_services;
-  co_await services.Get<SaveManager>().InitializeAsync();
+  auto& save = services.Get<SaveManager>();
+  save.ValueUnreadable.Add(this, StartupNotice::Show);
+  co_await save.InitializeAsync();
   GrantStarterKitIfNeeded();
   services.Get<meta::IEnergyService>().Initialize();
   services.Get<meta::IBoosterInventory>().Initialize();

@@ -1,20 +1,21 @@
 #include "app/startup/startup_notice.hpp"
 
-#include <string_view>
-
 #include "engine/scene/world.hpp"
 
 namespace hexfold::app {
 
-void StartupNotice::Report(const std::exception& error) {
-  // The message may quote any amount of a damaged save.
+void StartupNotice::Show(std::string_view reason) {
+  // The reason may quote any amount of a damaged save.
   constexpr std::size_t kMaxShown = 300;
-  const std::string_view message = error.what();
-  Log::Write(LogLevel::Error, message);
   if (const auto* notice = World::Current().Find<StartupNotice>()) {
-    notice->_reason->SetText(std::string(message.substr(0, kMaxShown)));
+    notice->_reason->SetText(std::string(reason.substr(0, kMaxShown)));
     notice->GetNode().SetActive(true);
   }
+}
+
+void StartupNotice::Report(const std::exception& error) {
+  Log::Write(LogLevel::Error, error.what());
+  Show(error.what());
 }
 
 Task<> StartupNotice::Watch(Task<> step) {

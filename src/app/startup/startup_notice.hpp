@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <string_view>
 
 #include "engine/graphics/label.hpp"
 #include "engine/scene/node.hpp"
@@ -11,6 +12,8 @@ namespace hexfold::app {
 // until then.
 class StartupNotice : public Component {
  public:
+  // Covers the game, and stops every touch, for the rest of the run.
+  static void Show(std::string_view reason);
   // Logs the bare message as an error, and shows it.
   static void Report(const std::exception& error);
   // Reports the step's failure, if it fails.

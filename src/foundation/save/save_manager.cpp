@@ -39,7 +39,7 @@ Task<> SaveManager::InitializeAsync() {
 
 void SaveManager::Save() {
   EnsureInitialized();
-  if (IsSaveLocked || _isSaving || !_isDirty) return;
+  if (IsSaveLocked || _hasUnreadableValue || _isSaving || !_isDirty) return;
   _isSaving = true;
   const ScopeGuard done([this] { _isSaving = false; });
   if (Flush()) _isDirty = false;
@@ -51,6 +51,12 @@ void SaveManager::SetFirstStart() { SetValue(kFirstStartKey, true); }
 
 void SaveManager::EnsureInitialized() const {
   if (!_isInitialized) throw std::logic_error("SaveManager is not initialized. Use bootstrap.");
+}
+
+void SaveManager::ReportUnreadable(std::string_view reason) const {
+  if (std::exchange(_hasUnreadableValue, true)) return;
+  Log::Write(LogLevel::Error, reason);
+  ValueUnreadable.Raise(reason);
 }
 
 void SaveManager::Load() {

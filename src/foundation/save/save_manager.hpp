@@ -4,6 +4,7 @@
 // `Save`, which also runs when the application pauses or quits.
 
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include "foundation/assets/asset_provider.hpp"
@@ -23,11 +24,16 @@ class SaveManager : public Object {
   Task<> InitializeAsync();
   bool IsInitialized() const { return _isInitialized; }
 
-  // False, 0 or the empty text for a key that is absent. Throws for a value that is no T.
+  // False, 0 or the empty text for a key that is absent. The same, with `ValueUnreadable`, for a value that is no T.
   template <SaveReadable T>
   T GetValue(std::string_view key) const {
     EnsureInitialized();
-    return _document.GetValue<T>(key);
+    try {
+      return _document.GetValue<T>(key);
+    } catch (const std::runtime_error& error) {
+      ReportUnreadable(error.what());
+      return {};
+    }
   }
   // In memory only, until the next `Save`.
   template <class T>
@@ -44,9 +50,13 @@ class SaveManager : public Object {
 
   // While set, `Save` writes nothing.
   bool IsSaveLocked = false;
+  // With the reason, for the first stored value of the wrong type. Nothing is written from then on, since the game is
+  // going by a stand-in. Throwing instead would leave whatever was reading half built.
+  Signal<std::string_view> ValueUnreadable;
 
  private:
   void EnsureInitialized() const;
+  void ReportUnreadable(std::string_view reason) const;
   void Load();
   bool Flush();
 
@@ -59,6 +69,7 @@ class SaveManager : public Object {
   bool _isDirty = false;
   bool _isInitialized = false;
   bool _isSaving = false;
+  mutable bool _hasUnreadableValue = false;
 };
 
 }  // namespace hexfold::inline foundation

@@ -1,0 +1,178 @@
+#include <set>
+
+#include "engine/content/read.hpp"
+#include "engine/graphics/image.hpp"
+#include "engine/graphics/label.hpp"
+#include "engine/platform/content_folders.hpp"
+#include "engine/ui/canvas.hpp"
+#include "foundation/states/fade_transition.hpp"
+#include "play/support/play_test.hpp"
+#include "playtest/visible_nodes.hpp"
+
+namespace hexfold {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StartupTest : public PlayTest {
+ protected:
+  // For a game that may never come to rest.
+  void LaunchAndWait() {
+    LaunchWithoutSettling();
+    Driver().Wait(4);
+  }
+
+  // The events by which the states speak.
+  std::vector<std::string> StateEvents() {
+    auto events = Events();
+    std::erase_if(events, [](const std::string& name) { return name != "Start" && !name.ends_with("HUD"); });
+    return events;
+  }
+};
+
+TEST_F(StartupTest, GoesThroughTheLoaderToTheMainScreenBehindFades) {
+  LaunchWithoutSettling();
+  const Image& fade = *World::Current().Find<FadeScreen>()->GetNode().Find<Image>();
+  std::vector<std::string> loaded;
+  World::Current().SceneLoaded.Add(&Driver(), [&loaded](const Scene& scene) { loaded.push_back(scene.Name()); });
+  float mostOfLoaderSeen = 0;
+  Driver().FrameEnded.Add(&Driver(), [&] {
+    if (World::Current().FindScene("Loader") != nullptr)
+      mostOfLoaderSeen = std::max(mostOfLoaderSeen, 1 - fade.GetColor().A);
+  });
+  Driver().Settle();
+
+  EXPECT_THAT(loaded, ElementsAre("Loader", "Main", "UI"));
+  EXPECT_GT(mostOfLoaderSeen, 0.9F);
+  EXPECT_EQ(fade.GetColor().A, 0);
+  EXPECT_EQ(Canvas::InDrawOrder().back(), fade.GetNode().FindInParents<Canvas>());
+  EXPECT_EQ(State()["screen"], "Main");
+  EXPECT_THAT(StateEvents(), ElementsAre("ShowHUD"));
+}
+
+TEST_F(StartupTest, NoWriteHoldsTheStarterCoinsWithoutTheFirstStartMark) {
+  int writesWithCoins = 0;
+  _options.Prepare = [&](HeadlessPlatform& platform) {
+    platform.Files().Fault = [&](FileOperation step, const std::filesystem::path& path) {
+      if (step == FileOperation::Move && path.filename() == "data.tmp") {
+        const Json written = ParseJson(_data.Read("data.tmp"));
+        EXPECT_EQ(written.contains("currency_0"), written.contains("IsFirstStart"));
+        writesWithCoins += written.contains("currency_0") ? 1 : 0;
+      }
+      return FaultyFiles::kNoFault;
+    };
+  };
+  Overlay("settings/EnergyConfig.json", R"({"starterCoins": 321})");
+  Launch();
+  Relaunch();
+  Quit();
+  EXPECT_GT(writesWithCoins, 0);
+  EXPECT_EQ(ParseJson(_data.Read("data"))["currency_0"], 321);
+}
+
+TEST_F(StartupTest, UnreadableSavesOutliveTheStartThatFollows) {
+  _data.Write("data", "damaged file");
+  _data.Write("data.bak", "damaged backup");
+  Launch();
+  EXPECT_EQ(_log.TakeErrors(""), 5);
+  EXPECT_EQ(State()["screen"], "Main");
+  EXPECT_EQ(_data.Read("data.corrupt"), "damaged file");
+  EXPECT_EQ(_data.Read("data.bak.corrupt"), "damaged backup");
+}
+
+TEST_F(StartupTest, AFolderThatCannotBeWrittenDoesNotStopTheGame) {
+  _options.Prepare = [](HeadlessPlatform& platform) {
+    platform.Files().Fail(FileOperation::Open, std::errc::read_only_file_system);
+  };
+  Launch();
+  EXPECT_EQ(State()["screen"], "Main");
+  EXPECT_GT(_log.TakeErrors("Error pushed save to file: "), 0);
+  Platform().Files().Fault = nullptr;
+  Quit();
+  EXPECT_EQ(ParseJson(_data.Read("data"))["IsFirstStart"], true);
+}
+
+TEST_F(StartupTest, BadContentAtAnyStageOfTheStartIsToldOnTheScreen) {
+  for (const char* file : {"settings/EnergyConfig.json", "settings/SaveSettings.json", "scenes/Main.json"}) {
+    const TempFolder overlay;
+    overlay.Write(file, R"({"nonsense": 1})");
+    auto folders = FindContentFolders();
+    folders.push_back(overlay.Path());
+    HeadlessPlatform platform(_data.Path());
+    app::Game game(platform, folders, 1);
+    game.Launch();
+    for (int frame = 0; frame < 120; ++frame) game.Step();
+
+    EXPECT_NE(playtest::FindVisible("startupNotice"), nullptr) << file;
+    EXPECT_EQ(_log.TakeErrors(file), 1);
+    _log.TakeErrors("Scene 'Main' is not loaded.");
+  }
+}
+
+TEST_F(StartupTest, AWrongOrAbsurdValueInTheSaveLeavesAGameThatPlaysOrSaysWhyNot) {
+  Launch();
+  Do("tap playButton; settle");
+  Quit();
+  Json sound = ParseJson(_data.Read("data"));
+  ASSERT_GE(sound.size(), 10);
+  sound["SkillScores"] = "100,200";
+
+  for (const Json& value : {Json::array({1}), Json(2'147'483'647), Json(-2'147'483'648), Json(-9e18)}) {
+    for (const auto& [key, ignored] : sound.items()) {
+      SCOPED_TRACE(key + " = " + value.dump());
+      Json save = sound;
+      save[key] = value;
+      _data.Write("data", save.dump());
+      LaunchAndWait();
+      if (playtest::FindVisible("playButton") != nullptr) Do("tap playButton; wait 1.5");
+
+      if (const Node* notice = playtest::FindVisible("startupNotice")) {
+        EXPECT_THAT(notice->FindChild("reason")->Find<Label>()->Text(), HasSubstr(key));
+        EXPECT_EQ(ParseJson(_data.Read("data"))[key], value);
+      } else {
+        const Json state = State();
+        EXPECT_TRUE(state["screen"] == "Main" ? playtest::FindVisible("playButton") != nullptr : state["tiles"] > 0)
+            << state;
+      }
+      Quit();
+      _log.TakeErrors("Failed to convert JSON token");
+    }
+  }
+}
+
+TEST_F(StartupTest, ADoubleTapOnPlayLoadsTheRoundOnceAndStartsItOnce) {
+  Launch();
+  Events();
+  Do("tap playButton; tap playButton; settle");
+  EXPECT_EQ(World::Current().Scenes().size(), 3);
+  EXPECT_EQ(std::ranges::count(StateEvents(), "Start"), 1);
+  EXPECT_EQ(State()["screen"], "Core");
+}
+
+TEST_F(StartupTest, AListedDevicesNotchMovesTheInterface) {
+  Launch();
+  const float top = ScreenRect(*playtest::FindVisible("settingsButton")).Max().y;
+  _options.Model = "Simulated Notch Phone";
+  Relaunch();
+  EXPECT_NEAR(ScreenRect(*playtest::FindVisible("settingsButton")).Max().y, top - 0.055F * 1080, 0.5F);
+}
+
+TEST_F(StartupTest, EveryTextHasOneHomeAndBothLanguages) {
+  LaunchWithoutSettling();
+  const ContentLibrary& content = ContentLibrary::Current();
+  std::set<std::string> keys;
+  for (const std::string& address : content.List("strings/UI")) {
+    const Json part = content.ReadJson(content.Resolve(address));
+    for (const auto& [key, texts] : part.items()) {
+      EXPECT_TRUE(keys.insert(key).second) << key << " is given again in " << address;
+      EXPECT_FALSE(texts.value("en", "").empty() || texts.value("uk", "").empty()) << key;
+    }
+  }
+  EXPECT_FALSE(keys.empty());
+}
+
+}  // namespace
+
+}  // namespace hexfold
