@@ -95,9 +95,9 @@ Task<> SettingsWindow::SelectNextLanguageAsync() {
   const auto& locales = localization.AvailableLocales();
   if (locales.size() <= 1) co_return;
 
-  auto next = std::ranges::find(locales, localization.SelectedLocale());
-  if (next == locales.end() || ++next == locales.end()) next = locales.begin();
-  localization.SelectLocale(*next);
+  const auto selected = std::ranges::find(locales, localization.SelectedLocale());
+  const bool wraps = std::distance(selected, locales.end()) <= 1;
+  localization.SelectLocale(wraps ? locales.front() : *std::next(selected));
   co_await localization.LoadTableAsync(std::string(LocalizationService::DefaultTable));
   RefreshVersion();
 }
