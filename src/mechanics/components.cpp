@@ -1,6 +1,8 @@
 #include "mechanics/components.hpp"
 
 #include "mechanics/conveyors/conveyor_belt.hpp"
+#include "mechanics/effects/pooled_effect.hpp"
+#include "mechanics/extra_slots/buyable_cell_view.hpp"
 #include "mechanics/gravity/blick_wave_tile.hpp"
 #include "mechanics/gravity/gravity_arrow_layer.hpp"
 #include "mechanics/hints/hint_hand.hpp"
@@ -13,6 +15,9 @@ void RegisterMechanicsComponents(ComponentRegistry& registry) {
   registry.Add<ConveyorBelt>();
   registry.Add<GravityArrowLayer>();
   registry.Add<BlickWaveTile>();
+  registry.Add<BuyableCellView>();
+  registry.Add<EffectsFactory>();
+  registry.Add<PooledEffect>();
   registry.Add<HintHandView>();
   registry.Add<HintHandAnimation>();
 }

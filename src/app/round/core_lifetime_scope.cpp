@@ -2,10 +2,16 @@
 
 #include "board/animation/cell_animate_service.hpp"
 #include "foundation/scopes/injection.hpp"
+#include "mechanics/blockers/blocker_spawner.hpp"
 #include "mechanics/continues/continue_service.hpp"
 #include "mechanics/conveyors/conveyor_system.hpp"
+#include "mechanics/effects/effects_service.hpp"
+#include "mechanics/extra_slots/extra_slot_service.hpp"
 #include "mechanics/gravity/gravity_arrow_factory.hpp"
 #include "mechanics/gravity/gravity_system.hpp"
+#include "mechanics/multipliers/multiplier_spawner.hpp"
+#include "mechanics/promoters/promoter_spawner.hpp"
+#include "mechanics/promoters/rank_upgrader_spawner.hpp"
 #include "mechanics/score/score_service.hpp"
 #include "ui/windows/intro/enter_level_presenter.hpp"
 #include "ui/windows/outcome/continue_presenter.hpp"
@@ -30,8 +36,11 @@ class CoreLifetimeScope::Members {
     _scope.Inject(_field.GetNode());
     _scope.Inject(*scene._interface);
 
+    _field.Mechanics().Multipliers = &_multipliers;
     _field.Mechanics().ConveyorArrows = &_conveyorTrails;
     _field.Mechanics().Gravity = &_gravity;
+    _field.Mechanics().ExtraSlots = &_extraSlots;
+    _field.Mechanics().BuyableCells = &_buyableCells;
 
     _hints.Start();
     _continues.Start();
@@ -89,13 +98,19 @@ class CoreLifetimeScope::Members {
   mechanics::GoalManager _goals{_events, _levels};
   board::FieldComponent& _field = InjectField();
 
+  mechanics::MultiplierSpawner _multipliers{_events, _levels, _field.Multipliers(), _field.Model(), _round};
+  mechanics::BlockerSpawner _blockers{_events, _levels, _config, _field.Blockers(), _field.Model(), _round};
   mechanics::ConveyorTrailView _conveyorTrails{_field.Conveyors().ArrowLayer(), _scene._conveyorBelt,
                                                Get<board::ICellFactory>(), _field.Model()};
   mechanics::ConveyorSystem _conveyors{
       _events,         _levels,         _config, *_scene._conveyorAnimationConfig, _field.Conveyors(),
       _field.Settle(), _conveyorTrails, _round};
+  mechanics::PromoterSpawner _promoters{_events, _levels, _field.Promoters(), _round};
+  mechanics::RankUpgraderSpawner _rankUpgraders{_events, _levels, _field.RankUpgraders(), _round};
   mechanics::GravitySystem _gravity{_events, _levels, _config, _field.Gravity(), _field.Settle(), _round};
   mechanics::GravityArrowFactory _gravityArrows{_events, _levels, _scene._gravityArrowLayer, _field.Arrows(), _round};
+  mechanics::BuyableCellsView _buyableCells{_field.ExtraSlots(), _field.Model(), Get<board::ICellFactory>()};
+  mechanics::ExtraSlotService _extraSlots{_events, _levels, _currency, _buyableCells};
 
   mechanics::HintService _hints{_field.Hints(), _goals,     _events, *_scene._hintConfig,
                                 _input,         _inventory, _round,  _scene._hintHandPrefab};
@@ -115,6 +130,8 @@ class CoreLifetimeScope::Members {
   mechanics::ScoreService _score{_events, _levels, Get<mechanics::ISkillService>()};
   mechanics::BlickWaveSystem _blickWave{_events, _levels, _field, _scene._blickWavePrefab, _scene._blickWaveConfig,
                                         _round};
+  mechanics::EffectsPool _effectsPool{*_scene._effectsFactory, _scope};
+  mechanics::EffectsService _effects{_events, _effectsPool, _field.EffectLayer()};
 
   ui::EnterLevelWindowPresenter _enterLevelPresenter{_events, _windows, _round, _levels, _field.Settle(), _config};
   ui::InCorePopupWindowPresenter _popupPresenter{_events, _windows, _round};
@@ -134,6 +151,7 @@ void CoreLifetimeScope::Validate(const ContentValue& source) const {
   source.Require(!_blickWavePrefab || _blickWavePrefab->Prototype().Find<mechanics::BlickWaveTile>() != nullptr,
                  "blickWavePrefab", "a template with a BlickWaveTile");
   source.Require(_hintConfig != nullptr, "hintConfig", "an asset");
+  source.Require(static_cast<bool>(_effectsFactory), "effectsFactory", "the name of a node");
   source.Require(_field && _field->GetNode().Find<board::HexInputController2D>() != nullptr, "field",
                  "the name of a node that has a FieldComponent and a HexInputController2D");
   source.Require(static_cast<bool>(_interface), "interface", "the name of a node");

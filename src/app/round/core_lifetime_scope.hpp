@@ -5,6 +5,7 @@
 #include "board/field/field_component.hpp"
 #include "mechanics/continues/continue_config.hpp"
 #include "mechanics/conveyors/conveyor_belt.hpp"
+#include "mechanics/effects/effects_factory.hpp"
 #include "mechanics/gravity/blick_wave_system.hpp"
 #include "mechanics/gravity/gravity_arrow_layer.hpp"
 #include "mechanics/hints/hint_service.hpp"
@@ -40,6 +41,7 @@ class CoreLifetimeScope : public Component {
   std::shared_ptr<mechanics::HintConfig> _hintConfig;
   TemplatePtr _hintHandPrefab;
   std::shared_ptr<mechanics::ContinueConfig> _continueConfig;
+  Ref<mechanics::EffectsFactory> _effectsFactory;
   // The board; its node also carries the input controller and the fitter.
   Ref<board::FieldComponent> _field;
   // Above the queue, the timer and the booster panel.
@@ -49,7 +51,7 @@ class CoreLifetimeScope : public Component {
 
   HEXFOLD_FIELDS(CoreLifetimeScope, _generalSegment, _generalConfig, _conveyorAnimationConfig, _conveyorBelt,
                  _gravityArrowLayer, _blickWavePrefab, _blickWaveConfig, _hintConfig, _hintHandPrefab, _continueConfig,
-                 _field, _interface)
+                 _effectsFactory, _field, _interface)
 };
 
 }  // namespace hexfold::app
