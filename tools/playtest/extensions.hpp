@@ -19,6 +19,8 @@ void AddRoundCommands(Driver& driver);
 void AddRoundState(Driver& driver);
 // bot.
 void AddBotCommand(Driver& driver);
+// monkey.
+void AddMonkeyCommand(Driver& driver);
 // shot.
 void AddShotCommand(Driver& driver);
 
@@ -29,6 +31,7 @@ inline void AddExtensions(Driver& driver) {
   AddRoundCommands(driver);
   AddRoundState(driver);
   AddBotCommand(driver);
+  AddMonkeyCommand(driver);
   AddShotCommand(driver);
 }
 

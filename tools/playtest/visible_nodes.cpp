@@ -48,6 +48,19 @@ Vec2 CenterOfVisible(std::string_view name) {
   return ScreenRect(*node).Center();
 }
 
+std::vector<Button*> VisibleButtons() {
+  std::vector<Button*> buttons;
+  for (const Node* node : VisibleNodes()) {
+    if (auto* button = node->Find<Button>()) buttons.push_back(button);
+  }
+  return buttons;
+}
+
+std::optional<Vec2> FindPointOn(const Button& button) {
+  const Vec2 center = ScreenRect(button.GetNode()).Center();
+  return TouchArea::At(center) == &button ? std::optional(center) : std::nullopt;
+}
+
 Vec2 FlipVertically(Vec2 point) { return {point.x, Screen::Current().Size.y - point.y}; }
 
 }  // namespace hexfold::playtest

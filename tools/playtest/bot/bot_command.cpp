@@ -1,10 +1,8 @@
-
 #include "foundation/events/board_events.hpp"
-#include "mechanics/goals/goal_manager.hpp"
 #include "mechanics/round/mechanic_controller.hpp"
 #include "mechanics/score/score_service.hpp"
 #include "meta/windows/window_manager.hpp"
-#include "playtest/bot/strategy.hpp"
+#include "playtest/bot/board_moves.hpp"
 #include "playtest/extensions.hpp"
 #include "playtest/round/round_access.hpp"
 #include "playtest/visible_nodes.hpp"
@@ -12,35 +10,6 @@
 namespace hexfold::playtest {
 
 namespace {
-
-// Blockers are left out: to a walking cell they are no tiles at all.
-TileGraph ReadTiles(const board::BoardModel& model) {
-  std::vector<OffsetCoord> tiles = model.CellsEmpty.Keys();
-  std::erase_if(tiles, [&](OffsetCoord tile) { return model.BlockerEntities.Contains(tile); });
-  return TileGraph(std::move(tiles));
-}
-
-Position ReadPosition(const board::BoardModel& model, const TileGraph& graph) {
-  std::vector<int> numbers;
-  for (const OffsetCoord tile : graph.Tiles) {
-    const ICellEntity* cell = model.CellAt(tile);
-    numbers.push_back(cell != nullptr ? static_cast<int>(cell->Type()) : Position::kFree);
-  }
-  const auto& config = RoundService<board::GeneralConfig>();
-  return {graph, {config.CountMatch, static_cast<int>(config.MergeMultiplier)}, std::move(numbers)};
-}
-
-Outlook ReadOutlook() {
-  Outlook outlook;
-  for (const auto& cell : Ref(World::Current().Find<mechanics::StreakComponent>())->Cells()) {
-    outlook.Queue.push_back(static_cast<int>(cell->Type()));
-  }
-  for (const GoalProgress& goal : RoundService<mechanics::IGoalManager>().Progresses()) {
-    if (goal.Definition->Type != GoalType::Number || goal.IsComplete()) continue;
-    outlook.Wanted.push_back(static_cast<int>(goal.Definition->TargetCell));
-  }
-  return outlook;
-}
 
 // The button with which a player who spends nothing leaves a window.
 std::string_view WayOutOf(const meta::IWindowManager& windows) {
@@ -137,12 +106,10 @@ class Bot : public Object {
   }
 
   void Move() {
-    const board::BoardModel& model = RoundService<board::FieldComponent>().Model();
-    const TileGraph graph = ReadTiles(model);
-    const std::optional<TileMove> move = ChooseMove(ReadPosition(model, graph), ReadOutlook());
+    const std::optional<BoardMove> move = FindSensibleMove();
     if (!move) return;
-    TapTile(_driver, graph.Tiles[move->From]);
-    TapTile(_driver, graph.Tiles[move->To]);
+    TapTile(_driver, move->From);
+    TapTile(_driver, move->To);
   }
 
   Driver& _driver;
