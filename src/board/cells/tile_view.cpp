@@ -78,13 +78,15 @@ bool TileView::TickRankUpgrader() {
 }
 
 void TileView::SetTimerFill(float fill01) {
-  if (!_circleFill) return;
-  _circleFill->GetNode().SetActive(true);
-  _circleFill->SetFill(fill01);
+  ShowTimer(true);
+  if (_circleFill) _circleFill->SetFill(fill01);
 }
 
-void TileView::ClearTimerFill() {
-  if (_circleFill) _circleFill->GetNode().SetActive(false);
+void TileView::ClearTimerFill() { ShowTimer(false); }
+
+void TileView::ShowTimer(bool isShown) {
+  if (_circleTrack) _circleTrack->SetActive(isShown);
+  if (_circleFill) _circleFill->GetNode().SetActive(isShown);
 }
 
 void TileView::Hang(Ref<Node>& slot, Node* visual) {

@@ -53,11 +53,14 @@ class TileView final : public CellView {
   void OnCreated() override;
 
  private:
+  void ShowTimer(bool isShown);
   void Hang(Ref<Node>& slot, Node* visual);
 
   CellType _type = CellType::T1;
   Ref<Node> _modifierContainer;
   Ref<HexFillController> _circleFill;
+  // The groove that the ring runs in.
+  Ref<Node> _circleTrack;
   std::shared_ptr<Material> _grayscaleMaterial;
   Ref<CanvasGroup> _canvasGroup;
 
@@ -72,7 +75,8 @@ class TileView final : public CellView {
   int _rankUpgraderTurns = 0;
   int _rankUpgraderCounter = 0;
 
-  HEXFOLD_DERIVED_FIELDS(TileView, CellView, _type, _modifierContainer, _circleFill, _grayscaleMaterial, _canvasGroup)
+  HEXFOLD_DERIVED_FIELDS(TileView, CellView, _type, _modifierContainer, _circleFill, _circleTrack, _grayscaleMaterial,
+                         _canvasGroup)
 };
 
 }  // namespace hexfold::board

@@ -1,5 +1,7 @@
 #include "board/layers/conveyor_layer.hpp"
 
+#include <algorithm>
+
 #include "board/animation/cell_motions.hpp"
 #include "board/field/merge_resolver.hpp"
 #include "board/layers/cell_shift.hpp"
@@ -8,8 +10,8 @@ namespace hexfold::board {
 
 void ConveyorLayer::RotateConveyorRing(const std::vector<OffsetCoord>& ring, int direction,
                                        const ConveyorAnimationConfig& config) {
-  std::vector<RingPosition> contents;
-  for (const OffsetCoord tile : ring) contents.push_back(ContentOf(tile));
+  std::vector<RingPosition> contents(ring.size());
+  std::ranges::transform(ring, contents.begin(), [this](OffsetCoord tile) { return ContentOf(tile); });
   const std::vector<int> targets = TurnRing(contents, direction);
 
   std::vector<TileMove> moves;

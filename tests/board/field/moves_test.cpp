@@ -8,7 +8,7 @@ using testing::ElementsAre;
 using Moves = BoardTest;
 
 // Moving 4,4 to 0,2 makes an 8, which then meets the two beside it.
-constexpr std::string_view kCascade = "0,0=2 0,1=2 0,3=8 0,4=8 4,4=2";
+constexpr const char* kCascade = "0,0=2 0,1=2 0,3=8 0,4=8 4,4=2";
 
 TEST_F(Moves, TapsAndDragsGiveTheSameResults) {
   const struct {
@@ -21,7 +21,7 @@ TEST_F(Moves, TapsAndDragsGiveTheSameResults) {
       {"three in a row", "1,0=2 1,1=2 4,4=2", {1, 2}, "1,2=8", 0},
       {"too few", "1,1=2 1,3=4 4,4=2", {1, 2}, "1,1=2 1,2=2 1,3=4", 1},
       {"all that touch", "1,0=2 1,1=2 1,3=2 3,0=2 4,4=2", {1, 2}, "1,2=8 3,0=2", 0},
-      {"a cascade", kCascade.data(), {0, 2}, "0,2=32", 0},
+      {"a cascade", kCascade, {0, 2}, "0,2=32", 0},
       {"nothing grows beyond 8192", "1,0=4096 1,1=4096 4,4=4096", {1, 2}, "1,2=8192", 0},
       {"blockers beside the chain break", "0,0=B 1,0=2 1,1=2 1,3=B 4,0=B 4,4=2", {1, 2}, "1,2=8 4,0=B", 0},
   };

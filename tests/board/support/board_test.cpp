@@ -43,8 +43,8 @@ std::uint64_t BoardTest::GetIdByCollider(const HexCollider& collider) const {
 }
 
 void BoardTest::StartRound() {
-  std::vector<OffsetCoord> tiles;
-  for (int i = 0; i < 25; ++i) tiles.push_back({i / 5, i % 5});
+  std::vector<OffsetCoord> tiles(25);
+  for (int i = 0; i < 25; ++i) tiles[i] = {i / 5, i % 5};
   _events.DispatchEvent(CustomEventType::Start);
   _field.ResetComponent();
   _field.SetLevel(tiles);
@@ -100,6 +100,7 @@ void BoardTest::Drag(OffsetCoord from, OffsetCoord to) {
 
 void BoardTest::Refill(const std::vector<int>& numbers) {
   std::vector<Ref<ICellEntity>> cells;
+  cells.reserve(numbers.size());
   for (const int number : numbers) cells.emplace_back(_factory.CreateByNumber(number));
   _field.SpawnNext(cells, [this, cells] {
     for (const Ref<ICellEntity>& cell : cells) {
