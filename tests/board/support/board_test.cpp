@@ -9,8 +9,9 @@
 
 namespace hexfold::board {
 
+// The price tag of a tile for sale belongs to the mechanics, which these tests do without.
 BoardTest::BoardTest()
-    : PlatformTest({}, ShippedContent::With),
+    : PlatformTest({{"templates/board/buyable_tile.json", R"({"BuyableCellView": null})"}}, ShippedContent::With),
       _factory(MakeFactory()),
       _field(MakeField()),
       _input(*_field.GetNode().Find<HexInputController2D>()),
