@@ -44,7 +44,7 @@ class ComponentRegistry : public Ambient<ComponentRegistry> {
     if constexpr (std::is_pointer_v<Parameter>) {
       return services.Find<std::remove_pointer_t<Parameter>>();
     } else if constexpr (std::is_same_v<Parameter, const Services&>) {
-      return services;
+      return services;  // NOLINT(bugprone-return-const-ref-from-parameter): a scope is never a temporary.
     } else {
       return services.Get<std::remove_reference_t<Parameter>>();
     }
