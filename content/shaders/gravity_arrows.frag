@@ -1,5 +1,6 @@
 // Lines of arrows that point _Angle clockwise from the right, shown where the mask lets them through. The lines lie
-// as close as a hex board's, and one arrow is centred on the board's origin.
+// as close as a hex board's, and one arrow is centred on the board's origin. GravityArrowLayer's mesh
+// counts on these places.
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_Region;
 uniform sampler2D _MaskTex;

@@ -11,7 +11,7 @@
 
 namespace hexfold::board {
 
-// The board's node and its layers, from back to front. All of them lie in board units.
+// The board's node and its layers. All of them lie in board units.
 struct BoardNodes {
   Node& Root;
   Node& Backings;

@@ -59,18 +59,16 @@ ArrowMask ArrowMask::Bake(std::span<const Vec2> hexCenters, float hexRadius, con
   return mask;
 }
 
-Rect ArrowMask::VisibleBounds() const {
-  glm::ivec2 min{Side};
-  glm::ivec2 max{0};
-  for (int row = 0; row < Side; ++row) {
-    for (int column = 0; column < Side; ++column) {
-      if (Values[row * Side + column] == 0) continue;
-      min = {std::min(min.x, column), std::min(min.y, row)};
-      max = {std::max(max.x, column + 1), row + 1};
+bool ArrowMask::ShowsAnythingIn(const Rect& part) const {
+  const auto pixelAt = [this](Vec2 fraction) { return glm::clamp(fraction, 0.0F, 1.0F) * static_cast<float>(Side); };
+  const glm::ivec2 min = glm::floor(pixelAt(part.Min()));
+  const glm::ivec2 end = glm::ceil(pixelAt(part.Max()));
+  for (int row = min.y; row < end.y; ++row) {
+    for (int column = min.x; column < end.x; ++column) {
+      if (Values[row * Side + column] != 0) return true;
     }
   }
-  const auto side = static_cast<float>(Side);
-  return min.x < max.x ? Rect::FromCorners(Vec2{min} / side, Vec2{max} / side) : Rect{};
+  return false;
 }
 
 }  // namespace hexfold::mechanics

@@ -16,8 +16,8 @@ struct ArrowMask {
   static ArrowMask Bake(std::span<const Vec2> hexCenters, float hexRadius, const Rect& view, int resolution,
                         int feather);
 
-  // The part in which anything shows, in fractions of the view.
-  Rect VisibleBounds() const;
+  // `part` is in fractions of the view, and may reach beyond it.
+  bool ShowsAnythingIn(const Rect& part) const;
 
   int Side = 0;
   // Row by row from the bottom.

@@ -48,8 +48,7 @@ void BlickWaveSystem::Cleanup() {
 
 // Tiles that the wave reaches together follow each other and get exactly the same delay, so they share a draw call.
 void BlickWaveSystem::BuildTiles() {
-  const float degrees = GravityDegrees(_gravity->Direction);
-  const Vec2 downhill{std::cos(ToRadians(degrees)), -std::sin(ToRadians(degrees))};
+  const Vec2 downhill = GravityVector(_gravity->Direction);
   const auto depthOf = [downhill](OffsetCoord coord) {
     return std::round(glm::dot(board::BoardModel::OffsetToWorld(coord), downhill));
   };
@@ -59,7 +58,7 @@ void BlickWaveSystem::BuildTiles() {
   for (const OffsetCoord coord : coords) {
     Node& node = _prefab->Instantiate(&_field.EffectLayer());
     node.SetPosition(board::BoardModel::OffsetToWorld(coord));
-    node.SetRotation(-(90 + degrees));
+    node.SetRotation(-(90 + GravityDegrees(_gravity->Direction)));
     const Ref<BlickWaveTile> tile = node.Find<BlickWaveTile>();
     tile->SetIdle(_config->OffsetFrom);
     const float delay = (depthOf(coord) - depthOf(coords.front())) / std::max(_config->WaveSpeed, kLeastWaveSpeed);

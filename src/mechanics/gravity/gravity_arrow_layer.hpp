@@ -37,7 +37,7 @@ struct GravityArrowConfig : Asset {
                  ArrowColor, SortingLayerName, SortingOrder, MaskResolution, MaskFeather)
 };
 
-// Draws a field of arrows on the board's tiles, as one quad. The quad hangs below this node, so a layer that is a
+// Draws a field of arrows on the board's tiles, as one mesh. The mesh hangs below this node, so a layer that is a
 // child of the board stays with the tiles when they are fitted to the screen anew.
 class GravityArrowLayer final : public Component {
  public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/describe.hpp"
+#include "engine/base/math.hpp"
 #include "engine/content/asset.hpp"
 #include "engine/content/content_value.hpp"
 
@@ -8,6 +9,11 @@ namespace hexfold::mechanics {
 
 // Where a direction points, in degrees clockwise from the right.
 constexpr float GravityDegrees(int direction) { return 60 * static_cast<float>(direction) + 30; }
+
+inline Vec2 GravityVector(int direction) {
+  const float radians = ToRadians(GravityDegrees(direction));
+  return {std::cos(radians), -std::sin(radians)};
+}
 
 struct GravityConfig : Asset {
   void Validate(const ContentValue& source) const {

@@ -32,7 +32,8 @@ TEST(ArrowMaskTest, TilesStayOpaqueAndTheFeatherGrowsOutwards) {
   const ArrowMask hard = ArrowMask::Bake(tiles, 10.5F, view, 100, 0);
   EXPECT_THAT((std::array{at(hard, 40, 60), at(hard, 41, 60), at(hard, 30, 69), at(hard, 30, 70), at(hard, 38, 68)}),
               ElementsAre(255, 0, 255, 0, 0));
-  EXPECT_EQ(hard.VisibleBounds(), Rect::FromCorners({0.2F, 0.51F}, {0.41F, 0.7F}));
+  EXPECT_TRUE(hard.ShowsAnythingIn({-1, -1, 1.25F, 1.6F}));
+  EXPECT_FALSE(hard.ShowsAnythingIn({0.42F, 0, 5, 5}));
 
   const ArrowMask soft = ArrowMask::Bake(tiles, 10.5F, view, 100, 2);
   EXPECT_EQ(at(soft, 30, 69), 255);
@@ -41,9 +42,7 @@ TEST(ArrowMaskTest, TilesStayOpaqueAndTheFeatherGrowsOutwards) {
   EXPECT_GT(at(soft, 30, 73), 0);
   EXPECT_EQ(at(soft, 30, 76), 0);
 
-  const ArrowMask empty = ArrowMask::Bake({}, 10, view, 8, 2);
-  EXPECT_EQ(empty.Side, 16);
-  EXPECT_EQ(empty.VisibleBounds(), Rect{});
+  EXPECT_EQ(ArrowMask::Bake(tiles, 10, view, 8, 2).Side, 16);
 }
 
 TEST(TrailPathTest, ClosesTheRingInTheDirectionOfTheTurn) {

@@ -1,6 +1,9 @@
+#include "board/model/line_turning.hpp"
 #include "engine/content/read.hpp"
-#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/space/camera.hpp"
+#include "engine/window/gl_window.hpp"
+#include "engine/window/window_picture.hpp"
 #include "mechanics/gravity/blick_wave_tile.hpp"
 #include "mechanics/levels/cheat_level_service.hpp"
 #include "play/motion/motion_test.hpp"
@@ -100,22 +103,34 @@ TEST_F(GravityTest, NothingOfItOutlastsTheRound) {
   }
 }
 
-TEST_F(GravityTest, TheArrowFieldCoversTheTilesAndLittleElse) {
-  PlayWithGravity(3, 4);
-  const auto& quad = *NodesNamed("GravityArrowQuad").at(0)->Find<MeshRenderer>();
-  EXPECT_FLOAT_EQ(quad.GetMaterial()->GetFloat("_Angle"), 3 * kPi / 2);
+TEST_F(GravityTest, EveryTileShowsAnArrowThatPointsTheWayItsCellWillSlide) {
+  Overlay("settings/GravityArrowConfig.json",
+          R"({"arrowColor": "#FF0000", "spacing": 1, "offset": 0.5, "arrowSize": 0.6})");
+  for (const int direction : {0, 1, 3}) {
+    SCOPED_TRACE(direction);
+    PlayWithGravity(3, direction);
+    Do("cells; wait 0.1");
+    const glm::ivec2 size = Screen::Current().Size;
+    const Viewport area{0, 0, size.x, size.y};
+    const GlWindow window = GlWindow::Offscreen(Screen::Current().Size);
+    WindowPicture picture;
+    picture.Collect();
+    picture.Draw(area);
+    const std::vector<Pixel> shot = Renderer::ReadPixels(area);
+    const auto isRed = [&](Vec2 onBoard) {
+      const glm::ivec2 pixel = Camera::Main()->WorldToScreen(Field().GetNode().ToWorld(onBoard));
+      return shot.at((size.y - 1 - pixel.y) * size.x + pixel.x).R > 200;
+    };
 
-  const Mesh& mesh = quad.GetMesh();
-  const Rect covered =
-      Rect::FromCorners(quad.GetNode().ToWorld(mesh.Vertices[0]), quad.GetNode().ToWorld(mesh.Vertices[3]));
-  const Rect view = Camera::Main()->View();
-  EXPECT_LT(covered.Width * covered.Height, view.Width * view.Height / 2);
-  const TexturePtr mask = quad.GetMaterial()->GetTexture("_MaskTex");
-  for (const OffsetCoord tile : Field().Arrows().GetAllFieldCoords()) {
-    const Vec2 center = Field().CoordToWorldPosition(tile);
-    const glm::ivec2 pixel = (center - view.Min()) / view.Size() * static_cast<float>(mask->Width());
-    EXPECT_TRUE(covered.Contains(center));
-    EXPECT_EQ(mask->Pixels().at(pixel.y * mask->Width() + pixel.x).A, 255);
+    for (const OffsetCoord tile : Field().Arrows().GetAllFieldCoords()) {
+      const Vec2 center = board::BoardModel::OffsetToWorld(tile);
+      const Vec2 step = board::BoardModel::OffsetToWorld(board::GravityStep(tile, direction)) - center;
+      const Vec2 aside = Vec2{step.y, -step.x} * 0.14F;
+      // Beside the shaft, only the head is this wide.
+      EXPECT_TRUE(isRed(center + aside + step * 0.06F)) << ToString(tile);
+      EXPECT_FALSE(isRed(center + aside - step * 0.06F)) << ToString(tile);
+    }
+    EXPECT_FALSE(isRed(board::BoardModel::OffsetToWorld({2, 6})));
   }
 }
 
