@@ -21,6 +21,7 @@ TemplatePtr EffectsFactory::GetTemplate(EffectType type) const {
 
 std::vector<EffectType> EffectsFactory::RegisteredTypes() const {
   std::vector<EffectType> types;
+  types.reserve(_registered.size());
   for (const auto& [type, entry] : _registered) types.push_back(type);
   return types;
 }
