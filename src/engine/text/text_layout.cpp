@@ -1,9 +1,9 @@
 #include "engine/text/text_layout.hpp"
 
-#include <bit>
 #include <limits>
 #include <string>
 
+#include "engine/base/unicode.hpp"
 #include "engine/render/atlas.hpp"
 
 namespace hexfold::inline engine {
@@ -13,22 +13,6 @@ namespace {
 constexpr float kLineHeight = 1.25F;
 constexpr float kShrinkStep = 0.96F;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
-
-// Each malformed sequence gives a question mark.
-std::u32string DecodeUtf8(std::string_view text) {
-  std::u32string decoded;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    const int length = std::countl_one(lead);
-    char32_t codePoint = lead & (0x7FU >> length);
-    int taken = 1;
-    for (; taken < length && i < text.size() && (text[i] & 0xC0) == 0x80; ++taken) {
-      codePoint = codePoint << 6U | (static_cast<unsigned char>(text[i++]) & 0x3FU);
-    }
-    decoded += length == 0 || (length > 1 && taken == length) ? codePoint : U'?';
-  }
-  return decoded;
-}
 
 // Calls `visit(glyph, pen)` along one line and returns its width, all in em.
 template <class Visit>

@@ -1,34 +1,14 @@
 #include "meta/android/android_notification_backend.hpp"
 
-#include <bit>
 #include <cstdint>
 #include <utility>
 
+#include "engine/base/unicode.hpp"
 #include "engine/tasks/waits.hpp"
 #include "meta/android/android_framework.hpp"
 
 namespace hexfold::meta {
 namespace {
-
-std::u16string ToUtf16(std::string_view utf8) {
-  std::u16string units;
-  for (std::size_t at = 0; at < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[at++]);
-    const int length = std::countl_one(lead);
-    char32_t point = lead & (0x7FU >> length);
-    for (int more = length - 1; more > 0 && at < utf8.size(); --more) {
-      point = point << 6 | (static_cast<unsigned char>(utf8[at++]) & 0x3FU);
-    }
-
-    if (point < 0x10000) {
-      units += static_cast<char16_t>(point);
-    } else {
-      units += static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10));
-      units += static_cast<char16_t>(0xDC00 + (point & 0x3FF));
-    }
-  }
-  return units;
-}
 
 ReceivedNotification ToReceived(const LocalNotification& notification) {
   return {.Id = notification.IntentData,
@@ -43,7 +23,7 @@ ReceivedNotification ToReceived(const LocalNotification& notification) {
 int StableId(std::string_view id) {
   if (id.empty()) return 0;
   std::uint32_t hash = 0x811C9DC5;
-  for (const char16_t unit : ToUtf16(id)) hash = (hash ^ unit) * 0x01000193;
+  for (const char16_t unit : Utf8ToUtf16(id)) hash = (hash ^ unit) * 0x01000193;
   return static_cast<int>(hash & 0x7FFFFFFF);
 }
 
