@@ -147,6 +147,15 @@ TEST_F(BoosterPanelTest, TheHandPulsesUntilThePlayerTouches) {
   EXPECT_EQ(hand.Scale(), Vec2(1));
 }
 
+TEST_F(BoosterPanelTest, AMoveTakesTheHandAndTheTooltipAway) {
+  _events.DispatchEvent(CustomEventType::HintBoosterHand, HintBoosterHandEvent{BoosterType::Undo});
+  _events.DispatchEvent(CustomEventType::HintBoosterTooltip, HintBoosterTooltipEvent{BoosterType::Undo});
+  ASSERT_TRUE(IsShown(_undo, "PromptHand") && IsShown(_undo, "tooltipPanel"));
+
+  _events.DispatchEvent(CustomEventType::MovePerformed, MovePerformedEvent{});
+  EXPECT_FALSE(IsShown(_undo, "PromptHand") || IsShown(_undo, "tooltipPanel"));
+}
+
 TEST_F(BoosterPanelTest, TakesTouchesOnlyWhileARoundIsPlayed) {
   const auto& group = *_panel.Find<CanvasGroup>();
   EXPECT_FALSE(group.Interactable);

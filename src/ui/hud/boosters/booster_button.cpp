@@ -168,7 +168,7 @@ void BoosterButton::OnBoosterUsed(const BoosterUsedEvent& /*use*/) {
   OnSelectionEnded();
 }
 
-void BoosterButton::OnMovePerformed() {
+void BoosterButton::OnMovePerformed(const MovePerformedEvent& /*move*/) {
   HidePrompts();
   RefreshUI();
 }

@@ -46,7 +46,7 @@ class BoosterButton : public Component {
   void OnSelectionStarted(const BoosterSelectionStartedEvent& selection);
   void OnSelectionEnded();
   void OnBoosterUsed(const BoosterUsedEvent& use);
-  void OnMovePerformed();
+  void OnMovePerformed(const MovePerformedEvent& move);
   void OnCellSpawned(const CellSpawnedEvent& /*spawn*/) { RefreshUI(); }
   void OnCurrencyChanged(const ChangeCurrencyEvent& /*change*/) { RefreshUI(); }
   void OnBoardChanged() { RefreshAfterDispatch().Forget(); }
