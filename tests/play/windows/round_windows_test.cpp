@@ -107,6 +107,45 @@ TEST_F(RoundWindowsTest, ADisplacedPauseResumesBeforeTheNewWindowLocksInput) {
   }
 }
 
+TEST_F(RoundWindowsTest, APausePressNeverTakesThePlaceOfAnOutcome) {
+  const struct {
+    const char* Name;
+    void (*Cause)();
+    const char* WayOn;
+  } outcomes[] = {{"win", Win, "tap closeButton"},
+                  {"continue", [] { Lose(); }, "tap exitButton"},
+                  {"game over", [] { Bus().DispatchEvent(CustomEventType::GameOver); }, "settle"}};
+  // The frames of the press and of the release, counted from the outcome. A fade takes 15.
+  const std::pair<int, int> fingers[] = {{-40, -39}, {-16, -15}, {-2, -1}, {-1, 0}, {0, 1}, {1, 2}, {-5, 2}, {-5, 40}};
+  Overlay("settings/GeneralConfig.json", R"({"winCelebrationDuration": 0, "gameOverPopupShowDuration": 1})");
+  Launch();
+
+  for (const auto& [name, cause, wayOn] : outcomes) {
+    for (const auto& [press, release] : fingers) {
+      SCOPED_TRACE(Format("{0}, pressed from frame {1} to {2}", name, press, release));
+      Do("tap playButton; settle; tap tapCatcher; settle");
+      const Vec2 pauseButton = playtest::CenterOfVisible("pauseButton");
+      for (int frame = std::min(press, 0); frame <= std::max(release, 0); ++frame) {
+        if (frame == 0) cause();
+        if (frame == press) Driver().Finger(PointerAction::Press, pauseButton);
+        if (frame == release) Driver().Finger(PointerAction::Release, pauseButton);
+        Driver().Step();
+      }
+      Do(Format("settle; {0}; settle", wayOn));
+      ASSERT_EQ(Front(), "Main");
+    }
+  }
+}
+
+TEST_F(RoundWindowsTest, APauseInTheCelebrationOpensNoBoosterAndYieldsToTheWin) {
+  Overlay("settings/GeneralConfig.json", R"({"winCelebrationDuration": 4})");
+  LaunchIntoRound();
+  Win();
+  Do("tap pauseButton; wait 0.7; tap continueButton; wait 0.7; tap RemoveOne; tap pauseButton; settle");
+  EXPECT_EQ(Heard({"Pause", "Resume", "BoosterSelectionStarted"}), "Pause Resume Pause Resume");
+  EXPECT_EQ(Front(), "Win");
+}
+
 TEST_F(RoundWindowsTest, TheWinWindowSumsTheRewardsAndTakesOneDecision) {
   LaunchIntoRound();
   Win();
