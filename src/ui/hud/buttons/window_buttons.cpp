@@ -11,25 +11,16 @@ constexpr float kSettingsShadowOpacity = 0.5F;
 
 }  // namespace
 
-void SettingsButton::Construct(meta::IWindowManager& windowManager, meta::IAudioService* audioService) {
+void WindowButton::Construct(meta::IWindowManager& windowManager, meta::IAudioService* audioService) {
   BaseButton::Construct(audioService);
   _windowManager = &windowManager;
 }
 
-void SettingsButton::OnClick() {
+meta::ShowWindowRequest SettingsButton::Request() const {
   meta::ShowWindowRequest request(meta::WindowType::Settings, meta::WindowQueueMode::Overlay);
   request.AnimationOverride = meta::WindowAnimationType::Fade;
   request.ShadowOpacity = kSettingsShadowOpacity;
-  _windowManager->ShowAsync(request).Forget();
-}
-
-void ShopButton::Construct(meta::IWindowManager& windowManager, meta::IAudioService* audioService) {
-  BaseButton::Construct(audioService);
-  _windowManager = &windowManager;
-}
-
-void ShopButton::OnClick() {
-  _windowManager->ShowAsync({meta::WindowType::Bank, meta::WindowQueueMode::Overlay}).Forget();
+  return request;
 }
 
 void PauseButton::OnCreated() {

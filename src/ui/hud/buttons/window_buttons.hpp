@@ -7,27 +7,27 @@
 
 namespace hexfold::ui {
 
-class SettingsButton : public BaseButton {
+class WindowButton : public BaseButton {
  public:
   void Construct(meta::IWindowManager& windowManager, meta::IAudioService* audioService);
 
  protected:
-  void OnClick() override;
+  void OnClick() final { _windowManager->ShowAsync(Request()).Forget(); }
+  virtual meta::ShowWindowRequest Request() const = 0;
 
  private:
   meta::IWindowManager* _windowManager = nullptr;
 };
 
-// The "+" on the coin counter.
-class ShopButton : public BaseButton {
- public:
-  void Construct(meta::IWindowManager& windowManager, meta::IAudioService* audioService);
-
+class SettingsButton : public WindowButton {
  protected:
-  void OnClick() override;
+  meta::ShowWindowRequest Request() const override;
+};
 
- private:
-  meta::IWindowManager* _windowManager = nullptr;
+// The "+" on the coin counter.
+class ShopButton : public WindowButton {
+ protected:
+  meta::ShowWindowRequest Request() const override { return {meta::WindowType::Bank, meta::WindowQueueMode::Overlay}; }
 };
 
 // Plays no click sound of its own.
