@@ -35,6 +35,20 @@ struct AudioMappingConfig : Asset {
   HEXFOLD_FIELDS(AudioMappingConfig, Entries)
 };
 
+struct AudioClipEntry {
+  std::string Tag;
+  AudioClipPtr Clip;
+
+  HEXFOLD_FIELDS(AudioClipEntry, Tag, Clip)
+};
+
+// Clips under names of the designer's choosing, kept as data. What plays is decided by `AudioMappingConfig`.
+struct AudioClipsLibrary : Asset {
+  std::vector<AudioClipEntry> Clips;
+
+  HEXFOLD_FIELDS(AudioClipsLibrary, Clips)
+};
+
 struct MusicTrackEntry {
   std::string Name;
   AudioClipPtr Clip;

@@ -142,6 +142,9 @@ TEST_F(CheatToolsTest, ALaunchedLevelRepeatsAndALaunchedSegmentDoesNot) {
   Work(tab, {"PLAY", "Reset Override", "Test Notif (10s) [init=True perm=True]"});
   EXPECT_FALSE(cheats.IsOverrideActive);
   EXPECT_THAT(State()["reminders"], Contains("cheat_test"));
+
+  Relaunch();
+  EXPECT_TRUE(Service<mechanics::CheatLevelService>().ShowLevelName());
 }
 
 TEST_F(CheatToolsTest, AFullResetGivesTheStarterKitFromAboveAndBelow) {
