@@ -164,10 +164,6 @@ class RootLifetimeScope::Members {
   StateMachine _states{[this](StateName name) { return CreateState(name, _scope); }};
   meta::BackEndService _backEnd{IPlatform::Current().Http()};
 
-  mechanics::SkillService _skill{*_skillConfig, _save};
-  mechanics::CheatLevelService _cheatLevels;
-  mechanics::LevelManager _levels{_events, *_levelsData, _skill, _save, _cheatLevels};
-
   meta::IAPServiceStub _store;
   meta::CurrencyService _currency{_save, _events};
   meta::EnergyService _energy{*_energyConfig, *_energyCosts, _save, _currency, _events};
@@ -175,6 +171,10 @@ class RootLifetimeScope::Members {
   mechanics::BoosterInventory _boosters{_save, _currency, *_boosterConfigs, _events};
   meta::EnergyTickEntryPoint _energyTicks{_energy};
   meta::RewardService _rewards{_currency, _energy, _boosters};
+
+  mechanics::SkillService _skill{*_skillConfig, _save};
+  mechanics::CheatLevelService _cheatLevels;
+  mechanics::LevelManager _levels{_events, *_levelsData, _skill, _save, _cheatLevels};
   mechanics::RoundRewardService _roundRewards{_events, *_roundRewardConfig, _levels, _skill, _rewards};
 
   meta::HapticService _haptics{_events, _gameSettings};
