@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/describe.hpp"
@@ -23,10 +24,16 @@ BOOST_DEFINE_ENUM_CLASS(WindowAnimationType, Instant, Fade, ScaleIn)
 class IWindowData {
  public:
   virtual ~IWindowData() = default;
+
+  // Names the kind of data.
+  virtual std::string_view Tag() const = 0;
 };
 
 // For the windows that take no data.
-class WindowDataNull final : public IWindowData {};
+class WindowDataNull final : public IWindowData {
+ public:
+  std::string_view Tag() const override { return "Empty Data"; }
+};
 
 using WindowDataPtr = std::shared_ptr<const IWindowData>;
 

@@ -33,14 +33,16 @@ void UIButtonClickAnimation::OnDisabled() {
 
 void UIButtonClickAnimation::OnPointerDown() {
   if (!_button->IsInteractable()) return;
-  if (_events != nullptr) _events->DispatchEvent(CustomEventType::Vibrate, HapticType::Light);
-  if (_audio != nullptr) _audio->PlaySound(meta::GameAudioEvent::ButtonClick);
   _isSunk = true;
   MoveTo(_restScale * _customScale);
 }
 
 void UIButtonClickAnimation::MoveTo(Vec2 scale) {
   constexpr float kDuration = 0.1F;
+  if (scale == _restScale * _customScale) {
+    if (_events != nullptr) _events->DispatchEvent(CustomEventType::Vibrate, HapticType::Light);
+    if (_audio != nullptr) _audio->PlaySound(meta::GameAudioEvent::ButtonClick);
+  }
   _motion.Cancel();
   _motion = Tween::Scale(*_target, _target->Scale(), scale, kDuration).Play();
 }

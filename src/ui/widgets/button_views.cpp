@@ -15,6 +15,8 @@ void DimmingButtonView::SetPressable(bool isPressable) {
 }
 
 void PriceButtonView::SetPrice(CurrencyType currency, int price) {
+  _currency = currency;
+  _price = price;
   SetShown(_priceRoot, price > 0);
   SetText(_priceText, Format(_priceFormat, price));
   for (const CurrencyIcon& entry : _icons) SetShown(entry.Icon, price > 0 && entry.Currency == currency);

@@ -35,6 +35,8 @@ struct CurrencyIcon {
 // A button with a price and its currency's icon. What is free shows neither.
 class PriceButtonView : public DimmingButtonView {
  public:
+  CurrencyType Currency() const { return _currency; }
+  int Price() const { return _price; }
   void SetPrice(CurrencyType currency, int price);
   void SetInteractable(bool value) { SetPressable(value); }
 
@@ -43,6 +45,9 @@ class PriceButtonView : public DimmingButtonView {
   std::string _priceFormat = "{0}";
   Ref<Node> _priceRoot;
   std::vector<CurrencyIcon> _icons;
+
+  CurrencyType _currency = CurrencyType::Energy;
+  int _price = 0;
 
   HEXFOLD_DERIVED_FIELDS(PriceButtonView, DimmingButtonView, _priceText, _priceFormat, _priceRoot, _icons)
 };

@@ -15,6 +15,7 @@ using testing::ElementsAre;
 
 class ProbeWindow : public InputLockingWindow {
  public:
+  std::string_view Id() const override { return "Probe"; }
   WindowLayer Layer() const override { return _layer; }
   Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override {
     if (_failsToShow) throw std::runtime_error("cannot show");

@@ -6,11 +6,7 @@ namespace hexfold::ui {
 
 // The node stays active until its first hide, so that the counters below start, and listen before the first round.
 void HUDController::OnCreated() {
-  _canvasGroup = GetNode().Find<CanvasGroup>();
-  if (!_canvasGroup) {
-    Log::Error("HUDController must have CanvasGroup component");
-    return;
-  }
+  if (!FindCanvasGroup()) return;
   _canvasGroup->Alpha = 0;
   _canvasGroup->Interactable = false;
   _canvasGroup->BlocksTouches = false;
@@ -19,9 +15,15 @@ void HUDController::OnCreated() {
 void HUDController::OnStarted() { InjectFromApplication(GetNode()); }
 
 void HUDController::Construct(IEventManager& events) {
-  if (!_canvasGroup) return;
+  if (!FindCanvasGroup()) return;
   events.AddEventListeners(CustomEventType::HideHUD, this, &HUDController::Hide);
   events.AddEventListeners(CustomEventType::ShowHUD, this, &HUDController::Show);
+}
+
+bool HUDController::FindCanvasGroup() {
+  _canvasGroup = GetNode().Find<CanvasGroup>();
+  if (!_canvasGroup) Log::Error("HUDController must have CanvasGroup component");
+  return static_cast<bool>(_canvasGroup);
 }
 
 void HUDController::Show(HUDState state) {

@@ -17,6 +17,7 @@ class HUDController : public Component {
   void OnStarted() override;
 
  private:
+  bool FindCanvasGroup();
   void Show(HUDState state);
   void Hide(HUDState state);
   Tween FadeTo(float alpha);

@@ -19,7 +19,7 @@ Task<> RunAfter(Task<> close, std::function<void()> step) {
 
 WindowView BaseWindow::View() const {
   auto* group = GetNode().Find<CanvasGroup>();
-  if (group == nullptr) throw std::runtime_error(Format("The window '{0}' has no canvas group.", GetNode().Name()));
+  if (group == nullptr) throw std::runtime_error(Format("The window '{0}' has no canvas group.", Id()));
   return {*group, GetNode()};
 }
 

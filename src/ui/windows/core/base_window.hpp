@@ -15,6 +15,7 @@ namespace hexfold::ui {
 // destroyed when it closes, which may happen inside its own click; services are there from `ShowAsync` on.
 class BaseWindow : public Component {
  public:
+  virtual std::string_view Id() const = 0;
   virtual meta::WindowLayer Layer() const = 0;
   virtual Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data);
   // Also called on a window that was closed before its show began.

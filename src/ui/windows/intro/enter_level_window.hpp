@@ -10,6 +10,8 @@
 namespace hexfold::ui {
 
 struct EnterLevelWindowData final : meta::IWindowData {
+  std::string_view Tag() const override { return "EnterLevelWindow"; }
+
   std::vector<std::shared_ptr<const GoalBase>> Goals;
   bool HasGravity = false;
   int GravityFrequencyTurns = 0;
@@ -24,6 +26,7 @@ class EnterLevelWindow : public TapWindow {
   void Construct(IEventManager& events, const EnterLevelWindowGoalsFactory& goalsFactory,
                  ILocalizationService& localization);
 
+  std::string_view Id() const override { return "EnterLevelWindow"; }
   Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override;
 
  protected:

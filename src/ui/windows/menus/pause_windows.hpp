@@ -27,6 +27,7 @@ class PausedRoundWindow : public BaseWindow {
 
 class PauseWindow : public PausedRoundWindow {
  public:
+  std::string_view Id() const override { return "Pause"; }
   Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override;
 
  protected:
@@ -65,10 +66,16 @@ class ConfirmationWindow : public PausedRoundWindow {
 };
 
 class RestartRoundWindow : public ConfirmationWindow<CoreState> {
+ public:
+  std::string_view Id() const override { return "RestartRound"; }
+
   HEXFOLD_DERIVED_FIELDS(RestartRoundWindow, ConfirmationWindow<CoreState>)
 };
 
 class LeaveRoundWindow : public ConfirmationWindow<MainState> {
+ public:
+  std::string_view Id() const override { return "LeaveRound"; }
+
   HEXFOLD_DERIVED_FIELDS(LeaveRoundWindow, ConfirmationWindow<MainState>)
 };
 

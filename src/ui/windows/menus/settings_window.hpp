@@ -15,6 +15,8 @@ namespace hexfold::ui {
 struct SettingsWindowData final : meta::IWindowData {
   explicit SettingsWindowData(bool showRoundActions) : ShowRoundActions(showRoundActions) {}
 
+  std::string_view Tag() const override { return "Settings"; }
+
   // The buttons that restart and leave the round.
   bool ShowRoundActions;
 };
@@ -24,6 +26,7 @@ class SettingsWindow : public BaseWindow {
   void Construct(IGameSettings& settings, meta::IAudioService& audio, ILocalizationService& localization,
                  cheats::CheatPanel* cheatPanel);
 
+  std::string_view Id() const override { return "Settings"; }
   meta::WindowLayer Layer() const override { return meta::WindowLayer::Overlay; }
   Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override;
 

@@ -11,6 +11,8 @@
 namespace hexfold::ui {
 
 struct ContinueWindowData final : meta::IWindowData {
+  std::string_view Tag() const override { return "ContinueWindow"; }
+
   RoundLossReason Reason = RoundLossReason::BoardFull;
   CurrencyType Currency = CurrencyType::Coins;
   int Price = 0;
@@ -25,6 +27,7 @@ class ContinueWindow : public InputLockingWindow {
  public:
   void Construct(IEventManager& events, meta::IEnergyService& energy, meta::ICurrencyService& currency);
 
+  std::string_view Id() const override { return "ContinueWindow"; }
   meta::WindowLayer Layer() const override { return meta::WindowLayer::Popup; }
   Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override;
 

@@ -9,6 +9,7 @@ namespace hexfold::ui {
 
 class GameOverWindow : public InputLockingWindow {
  public:
+  std::string_view Id() const override { return "GameOverWindow"; }
   meta::WindowLayer Layer() const override { return meta::WindowLayer::Popup; }
 };
 

@@ -17,7 +17,7 @@ int WinWindowData::Total(RewardKind kind) const {
 
 void WinWindow::OnCreated() {
   using enum CustomEventType;
-  OnClick(_closeButton, [this] { SendDecision(WinWindowClosed); });
+  OnClick(_closeButton, [this] { Close(); });
   if (_nextButton) WhileCurrent(_nextButton->Clicked, [this] { SendDecision(WinNextLevelRequested); });
   if (_adNextButton) WhileCurrent(_adNextButton->Clicked, [this] { SendDecision(WinNextLevelByAdRequested); });
 }

@@ -10,6 +10,7 @@
 namespace hexfold::ui {
 
 struct WinWindowData final : meta::IWindowData {
+  std::string_view Tag() const override { return "WinWindow"; }
   // The sum of the rewards of one kind.
   int Total(RewardKind kind) const;
 
@@ -25,8 +26,11 @@ struct WinWindowData final : meta::IWindowData {
 // Sends one decision on the bus. Its presenter closes it.
 class WinWindow : public InputLockingWindow {
  public:
+  std::string_view Id() const override { return "WinWindow"; }
   meta::WindowLayer Layer() const override { return meta::WindowLayer::Main; }
   Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override;
+  // Asks to go back to the main screen. Unlike other windows, this one never closes itself.
+  void Close() { SendDecision(CustomEventType::WinWindowClosed); }
 
  protected:
   void OnCreated() override;

@@ -17,6 +17,8 @@ struct InCorePopupWindowData final : meta::IWindowData {
   explicit InCorePopupWindowData(InCorePopupBlock block, bool waitForTap = false)
       : Block(std::move(block)), WaitForTap(waitForTap) {}
 
+  std::string_view Tag() const override { return "InCorePopupWindow"; }
+
   InCorePopupBlock Block;
   bool WaitForTap;
 };
@@ -26,6 +28,7 @@ class InCorePopupWindowView : public TapWindow {
   void Construct(IEventManager& events, const InCorePopupBlockFactory& blockFactory,
                  ILocalizationService& localization);
 
+  std::string_view Id() const override { return "InCorePopupWindowView"; }
   Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override;
 
  protected:

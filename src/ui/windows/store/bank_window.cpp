@@ -12,9 +12,14 @@ void BankItemView::Setup(const meta::BankProductConfig& product, std::string pri
   SetText(_titleText, _localization->Get(product.Title));
   SetText(_amountText, Format("+{0}", product.Amount));
   SetText(_priceText, std::move(price));
-  SetShown(_badgeRoot, product.Badge != meta::BankProductBadge::None);
-  SetText(_badgeText, product.Badge == meta::BankProductBadge::Popular ? "POPULAR" : "BEST VALUE");
+  RefreshBadge(product.Badge);
   if (_buyButton) _buyButton->OnClick.Add(this, std::move(onBuy));
+}
+
+void BankItemView::RefreshBadge(meta::BankProductBadge badge) {
+  if (!_badgeRoot) return;
+  _badgeRoot->SetActive(badge != meta::BankProductBadge::None);
+  if (_badgeRoot->IsActive()) SetText(_badgeText, badge == meta::BankProductBadge::Popular ? "POPULAR" : "BEST VALUE");
 }
 
 void BankItemView::SetInteractable(bool value) { ui::SetInteractable(_buyButton, value); }

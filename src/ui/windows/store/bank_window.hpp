@@ -21,6 +21,7 @@ class BankItemView : public Component {
   void Construct(ILocalizationService& localization) { _localization = &localization; }
 
   void Setup(const meta::BankProductConfig& product, std::string price, std::function<void()> onBuy);
+  void RefreshBadge(meta::BankProductBadge badge);
   void SetInteractable(bool value);
 
  private:
@@ -42,6 +43,7 @@ class BankWindow : public BaseWindow {
  public:
   void Construct(meta::IBankService& bank, meta::ICurrencyService& currency, const Services& services);
 
+  std::string_view Id() const override { return "Bank"; }
   meta::WindowLayer Layer() const override { return meta::WindowLayer::Overlay; }
   Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override;
   Task<> HideAsync(WindowAnimation animation) override;

@@ -17,6 +17,7 @@ class OfferWindow : public BaseWindow {
  public:
   void Construct(meta::IOfferService& offers, meta::IBankService& bank, ILocalizationService& localization);
 
+  std::string_view Id() const override { return "Offer"; }
   meta::WindowLayer Layer() const override { return meta::WindowLayer::Overlay; }
   Task<> ShowAsync(WindowAnimation animation, meta::WindowDataPtr data) override;
 
