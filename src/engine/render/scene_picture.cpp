@@ -18,13 +18,9 @@ namespace {
 
 constexpr float kInvisibleAlpha = 0.5F / 255;
 
-// Runs for every node of every frame, and a failing `dynamic_cast` would cost more than all the rest of the walk.
 float GroupAlpha(const Node& node) {
-  for (const auto& held : node.Components()) {
-    const Component& component = *held;
-    if (typeid(component) == typeid(CanvasGroup)) return static_cast<const CanvasGroup&>(component).Alpha;
-  }
-  return 1;
+  const auto* group = node.Find<CanvasGroup>();
+  return group != nullptr ? group->Alpha : 1;
 }
 
 void PaintSubtree(const Node& node, const Affine& parentToScreen, float parentAlpha, Painter& painter) {

@@ -7,7 +7,7 @@
 
 #include "engine/base/math.hpp"
 #include "engine/objects/ref.hpp"
-#include "engine/scene/component.hpp"
+#include "engine/scene/component_cast.hpp"
 
 namespace hexfold::inline engine {
 
@@ -60,7 +60,7 @@ class Node final : public Object {
   template <class T>
   T* Find() const {
     for (const auto& component : _components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if (auto* match = ComponentCast<T>(*component)) return match;
     }
     return nullptr;
   }
@@ -133,7 +133,7 @@ class Node final : public Object {
   template <class T>
   void CollectComponents(std::vector<T*>& matches) const {
     for (const auto& component : _components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+      if (auto* match = ComponentCast<T>(*component)) matches.push_back(match);
     }
     for (const auto& child : _children) child->CollectComponents(matches);
   }

@@ -12,6 +12,7 @@ class WindowPicture {
   // Takes this frame's picture, and tells whether it differs from the one last drawn.
   bool Collect();
   void Draw(const Viewport& viewport);
+  int DrawCalls() const { return _renderer.DrawCalls(); }
 
  private:
   Renderer _renderer;
