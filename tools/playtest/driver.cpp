@@ -64,8 +64,9 @@ const Driver::Command& Driver::FindCommand(const std::string& name, int argument
   throw std::invalid_argument(Format("'{0}' does not take {1} arguments", name, argumentCount));
 }
 
-void Driver::Step() {
-  _game.Step();
+void Driver::Step(float realSeconds) {
+  FrameStarting.RaiseUnguarded();
+  _game.Step(realSeconds);
   FrameEnded.RaiseUnguarded();
 }
 
@@ -115,8 +116,7 @@ void Driver::Background(double seconds) {
   _game.SetPaused(false);
   _game.SetFocused(true);
   // Real time went on meanwhile, and the first frame back sees that as a stall.
-  _game.Step(static_cast<float>(seconds) + FrameClock::kFrameSeconds);
-  FrameEnded.RaiseUnguarded();
+  Step(static_cast<float>(seconds) + FrameClock::kFrameSeconds);
 }
 
 void Driver::AddCommand(std::string name, int argumentCount, Command command) {

@@ -34,7 +34,7 @@ class Driver : public Object {
   // One line of a script: {"ok": true, ...} or {"ok": false, "error": "..."}.
   Json Run(std::string_view line);
 
-  void Step();
+  void Step(float realSeconds = FrameClock::kFrameSeconds);
   void Wait(float seconds);
   // Until nothing has been busy for a second. Throws after a minute, and names what still is.
   void Settle();
@@ -57,6 +57,7 @@ class Driver : public Object {
   void AddCommand(std::string name, int argumentCount, Command command);
   void AddState(std::function<void(Json& state)> describe) { _describers.push_back(std::move(describe)); }
   void AddBusyReason(std::string reason, std::function<bool()> isBusy);
+  Signal<> FrameStarting;
   Signal<> FrameEnded;
 
  private:
