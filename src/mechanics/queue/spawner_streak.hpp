@@ -26,6 +26,7 @@ CellType PickByWeight(std::span<const CellWeight> weights, float roll);
 // A level's generator of cell numbers, for the cells a round starts with and for the queue.
 class SpawnerStreak : public Asset {
  public:
+  SpawnerStreakType Type() const { return _type; }
   // Warns and gives nothing when there is nothing to draw from.
   std::vector<int> GetItems(int count);
 

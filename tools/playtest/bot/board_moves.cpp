@@ -1,5 +1,7 @@
 #include "playtest/bot/board_moves.hpp"
 
+#include <algorithm>
+
 #include "mechanics/goals/goal_manager.hpp"
 #include "mechanics/round/mechanic_controller.hpp"
 #include "playtest/bot/strategy.hpp"
@@ -9,18 +11,29 @@ namespace hexfold::playtest {
 
 namespace {
 
-// Blockers are left out: to a walking cell they are no tiles at all.
 TileGraph ReadTiles(const board::BoardModel& model) {
-  std::vector<OffsetCoord> tiles = model.CellsEmpty.Keys();
-  std::erase_if(tiles, [&](OffsetCoord tile) { return model.BlockerEntities.Contains(tile); });
-  return TileGraph(std::move(tiles));
+  const auto& multipliers = RoundService<board::FieldComponent>().Multipliers();
+  TileGraph graph(model.CellsEmpty.Keys());
+  for (int tile = 0; tile < graph.Count(); ++tile) {
+    graph.Factors[tile] = std::max(multipliers.GetMultiplierAt(graph.Tiles[tile]), 1);
+  }
+  for (const auto& conveyor : AppService<mechanics::ILevelManager>().GetConveyors()) {
+    std::vector<int>& ring = graph.Rings.emplace_back();
+    for (const auto& entry : conveyor->Cells) ring.push_back(graph.IndexOf(entry.Coord));
+    if (conveyor->Rotation == mechanics::ConveyorRotation::CounterClockwise) std::ranges::reverse(ring);
+  }
+  return graph;
 }
 
 Position ReadPosition(const board::BoardModel& model, const TileGraph& graph) {
   std::vector<int> numbers;
   for (const OffsetCoord tile : graph.Tiles) {
     const ICellEntity* cell = model.CellAt(tile);
-    numbers.push_back(cell != nullptr ? static_cast<int>(cell->Type()) : Position::kFree);
+    if (model.BlockerEntities.Contains(tile)) {
+      numbers.push_back(Position::kBlocker);
+    } else {
+      numbers.push_back(cell != nullptr ? static_cast<int>(cell->Type()) : Position::kFree);
+    }
   }
   const auto& config = RoundService<board::GeneralConfig>();
   return {graph, {config.CountMatch, static_cast<int>(config.MergeMultiplier)}, std::move(numbers)};

@@ -7,14 +7,17 @@
 
 namespace hexfold::playtest {
 
-TileGraph::TileGraph(std::vector<OffsetCoord> tiles) : Tiles(std::move(tiles)) {
+TileGraph::TileGraph(std::vector<OffsetCoord> tiles) : Tiles(std::move(tiles)), Factors(Tiles.size(), 1) {
   for (const OffsetCoord tile : Tiles) {
     std::vector<int>& neighbours = Neighbours.emplace_back();
     for (const OffsetCoord beside : board::NeighboursOf(tile)) {
-      const auto found = std::ranges::find(Tiles, beside);
-      if (found != Tiles.end()) neighbours.push_back(static_cast<int>(found - Tiles.begin()));
+      if (const int index = IndexOf(beside); index < Count()) neighbours.push_back(index);
     }
   }
+}
+
+int TileGraph::IndexOf(OffsetCoord tile) const {
+  return static_cast<int>(std::ranges::find(Tiles, tile) - Tiles.begin());
 }
 
 std::vector<int> Position::PatchAt(int start) const {
@@ -52,7 +55,7 @@ std::vector<TileMove> Position::LegalMoves() const {
   const Patches patches = FindPatches();
   std::vector<TileMove> moves;
   for (int from = 0; from < _graph->Count(); ++from) {
-    if (_numbers[from] == kFree) continue;
+    if (_numbers[from] == kFree || _numbers[from] == kBlocker) continue;
     std::vector<bool> isBeside(patches.Sizes.size());
     for (const int beside : _graph->Neighbours[from]) isBeside[patches.OfTile[beside]] = true;
     for (int to = 0; to < _graph->Count(); ++to) {
@@ -68,15 +71,39 @@ bool Position::JoinsItsNumber(TileMove move) const {
   });
 }
 
-std::vector<int> Position::Play(TileMove move) {
+std::vector<Merge> Position::Play(TileMove move) {
   std::swap(_numbers[move.From], _numbers[move.To]);
-  std::vector<int> made;
-  for (auto chain = PatchAt(move.To); std::ssize(chain) >= _rules.CountMatch; chain = PatchAt(move.To)) {
-    made.push_back(std::min(_numbers[move.To] * _rules.Multiplier, static_cast<int>(CellType::T8192)));
-    for (const int tile : chain) _numbers[tile] = kFree;
-    _numbers[move.To] = made.back();
+  std::vector<Merge> merges;
+  Cascade(move.To, merges);
+  return merges;
+}
+
+std::vector<Merge> Position::TurnRings() {
+  for (const std::vector<int>& ring : _graph->Rings) {
+    for (const int tile : ring) std::swap(_numbers[ring.front()], _numbers[tile]);
   }
-  return made;
+  std::vector<Merge> merges;
+  for (const std::vector<int>& ring : _graph->Rings) {
+    for (const int tile : ring) {
+      if (_numbers[tile] != kFree && _numbers[tile] != kBlocker) Cascade(tile, merges);
+    }
+  }
+  return merges;
+}
+
+void Position::Cascade(int at, std::vector<Merge>& merges) {
+  for (auto chain = PatchAt(at); std::ssize(chain) >= _rules.CountMatch; chain = PatchAt(at)) {
+    Merge merge{std::min(_numbers[at] * _rules.Multiplier, static_cast<int>(CellType::T8192))};
+    for (const int tile : chain) {
+      merge.Factor = std::max(merge.Factor, _graph->Factors[tile]);
+      _numbers[tile] = kFree;
+      for (const int beside : _graph->Neighbours[tile]) {
+        if (_numbers[beside] == kBlocker) _numbers[beside] = kFree;
+      }
+    }
+    _numbers[at] = merge.Result;
+    merges.push_back(merge);
+  }
 }
 
 }  // namespace hexfold::playtest

@@ -11,6 +11,7 @@ namespace {
 // Worths, in free tiles.
 constexpr float kWantedNumber = 6;
 constexpr float kCascadeStep = 0.5F;
+constexpr float kDoubledPoints = 0.5F;
 constexpr float kCellInOpenPatch = 0.6F;
 constexpr float kPatchOneMoveFromMerging = 1;
 constexpr float kPatchAwaitingQueue = 0.3F;
@@ -66,6 +67,7 @@ float WorthOf(const Position& position, const Outlook& outlook) {
   for (int tile = 0; tile < position.Graph().Count(); ++tile) {
     const int number = numbers[tile];
     const int patch = patches.OfTile[tile];
+    if (number == Position::kBlocker) continue;
     if (number == Position::kFree) {
       worth += 1 + (patch != openGround ? kCutOffFreeTile : 0);
       continue;
@@ -87,9 +89,12 @@ float WorthOf(const Position& position, const Outlook& outlook) {
   return worth;
 }
 
-float GainOf(const std::vector<int>& made, const Outlook& outlook) {
+float GainOf(const std::vector<Merge>& made, const Outlook& outlook) {
   float gain = kCascadeStep * static_cast<float>(made.size());
-  for (const int number : made) gain += CountOf(outlook.Wanted, number) > 0 ? kWantedNumber : 0;
+  for (const Merge& merge : made) {
+    if (CountOf(outlook.Wanted, merge.Result) > 0) gain += kWantedNumber;
+    gain += kDoubledPoints * static_cast<float>(std::countr_zero(static_cast<unsigned>(merge.Factor)));
+  }
   return gain;
 }
 
@@ -99,9 +104,9 @@ std::vector<Candidate> PlanMerges(const Position& position, const Outlook& outlo
   for (const TileMove move : position.LegalMoves()) {
     if (!position.JoinsItsNumber(move)) continue;
     Position after = position;
-    const std::vector<int> made = after.Play(move);
+    const std::vector<Merge> made = after.Play(move);
     if (made.empty()) continue;
-    const float gain = GainOf(made, outlook);
+    const float gain = GainOf(made, outlook) + GainOf(after.TurnRings(), outlook);
     merges.push_back({move, after, gain, gain + WorthOf(after, outlook)});
   }
   std::ranges::stable_sort(merges, std::greater{}, &Candidate::Worth);
@@ -126,7 +131,8 @@ std::optional<TileMove> ChooseMove(const Position& position, const Outlook& outl
   for (const TileMove move : position.LegalMoves()) {
     Position after = position;
     after.Play(move);
-    if (const float worth = WorthOf(after, outlook); !best || worth > bestWorth) {
+    const float gain = GainOf(after.TurnRings(), outlook);
+    if (const float worth = gain + WorthOf(after, outlook); !best || worth > bestWorth) {
       best = move;
       bestWorth = worth;
     }
