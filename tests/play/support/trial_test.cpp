@@ -23,6 +23,7 @@ TrialTest::TrialTest() {
   Overlay("settings/BoosterInventoryConfigSet.json", R"({"variants": [{"entries": [
       {"type": "Undo", "initialCount": 1}, {"type": "RemoveOne", "initialCount": 1}, {"type": "RemoveAllOfType"},
       {"type": "RemoveFiveRandom", "initialCount": 1}, {"type": "UpgradeSelected", "initialCount": 1}]}]})");
+  Overlay("settings/ContinueConfig.json", R"({"coinPrices": [50, 100, 150]})");
   SetLevel("{}");
 }
 

@@ -46,6 +46,7 @@ TEST_P(AllMechanics, HurriedMovesLeaveEveryCellVisibleOnItsOwnTile) {
   PlayTrial(kEverything);
   Random random(GetParam());
   std::set<std::string> seen;
+  playtest::TapTile(Driver(), {5, 1});
 
   for (int burst = 0; burst < kBursts; ++burst) {
     const bool isLong = burst % 3 == 2;
