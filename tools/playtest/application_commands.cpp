@@ -6,6 +6,7 @@
 #include "meta/windows/window_manager.hpp"
 #include "playtest/driver.hpp"
 #include "playtest/extensions.hpp"
+#include "ui/windows/popup/in_core_popup.hpp"
 
 namespace hexfold::playtest {
 
@@ -20,6 +21,16 @@ void AddEventsCommand(Driver& driver) {
   driver.AddCommand("events", 0, [heard](const Words&, Json& answer) {
     Json& names = answer["events"] = Json::array();
     for (const auto kind : std::exchange(*heard, {})) names.push_back(ToString(static_cast<CustomEventType>(kind)));
+  });
+}
+
+// `popup TURNS DIRECTION`: no level opens the gravity popup by itself.
+void AddPopupCommand(Driver& driver) {
+  driver.AddCommand("popup", 2, [](const Words& words, Json&) {
+    const auto block =
+        std::make_shared<ui::GravityInfoBlockData>(ParseNumber(words[0], 1), ParseNumber(words[1], 0, 5));
+    ApplicationScope::Current().Get<IEventManager>().DispatchEvent(CustomEventType::ShowInCorePopup,
+                                                                   ui::InCorePopupWindowData(block, true));
   });
 }
 
@@ -48,6 +59,7 @@ void FollowWindows(Driver& driver) {
 
 void AddApplicationCommands(Driver& driver) {
   AddEventsCommand(driver);
+  AddPopupCommand(driver);
   FollowStates(driver);
   FollowWindows(driver);
 }

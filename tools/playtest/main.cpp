@@ -12,7 +12,7 @@ bool RunScript(playtest::Options options) {
   const TempFolder freshData;
   if (options.Data.empty()) options.Data = freshData.Path();
   playtest::Driver driver(options);
-  driver.Settle();
+  if (options.SettlesFirst) driver.Settle();
 
   bool isGood = true;
   for (std::string line; std::getline(std::cin, line);) {

@@ -31,6 +31,8 @@ void SetOption(Options& options, std::string_view name, std::string_view value) 
     options.Model = value;
   } else if (name == "--language") {
     options.Language = value;
+  } else if (name == "--settle") {
+    options.SettlesFirst = ParseNumber(value, 0, 1) == 1;
   } else {
     throw std::invalid_argument(Format("unknown option '{0}'", name));
   }
@@ -49,7 +51,7 @@ Options Options::Parse(std::span<const std::string_view> arguments) {
 
 std::string_view Options::Usage() {
   return "Usage: playtest [--data DIR] [--overlay DIR] [--seed N] [--size WxH] [--now UNIX_SECONDS]\n"
-         "                [--notch PIXELS] [--model NAME] [--language CODE] < script\n";
+         "                [--notch PIXELS] [--model NAME] [--language CODE] [--settle 0|1] < script\n";
 }
 
 }  // namespace hexfold::playtest

@@ -26,6 +26,8 @@ struct Options {
   float Notch = 0;
   std::string Model = "Headless";
   std::string Language = "en";
+  // Off, a script begins with the first frame and so can watch the start-up.
+  bool SettlesFirst = true;
   // Sets the platform up further, before the game starts.
   std::function<void(HeadlessPlatform&)> Prepare;
 };
