@@ -1,5 +1,6 @@
 #include "engine/content/content_library.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -101,6 +102,10 @@ std::shared_ptr<Asset> ContentLibrary::ShareJson(std::type_index type, std::stri
     const Json json = ReadJson(file);
     return parse(ContentValue(json, file));
   });
+}
+
+bool ContentLibrary::WasLoaded(std::string_view file) const {
+  return std::ranges::any_of(_assets, [file](const auto& asset) { return asset.first.second == file; });
 }
 
 void ContentLibrary::Release(const Asset& asset) {

@@ -41,6 +41,8 @@ class ContentLibrary : public Ambient<ContentLibrary> {
   std::shared_ptr<Asset> Share(std::type_index type, const std::string& key, const Loader& load);
   // The same for the JSON file at an address.
   std::shared_ptr<Asset> ShareJson(std::type_index type, std::string_view address, const Parser& parse);
+  // Whether anything has asked for the JSON file at this relative path as an asset.
+  bool WasLoaded(std::string_view file) const;
   // Gives up the library's own hold: the asset goes with its last holder, and is shared until then.
   void Release(const Asset& asset);
 
