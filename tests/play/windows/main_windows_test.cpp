@@ -93,7 +93,7 @@ TEST_F(MainWindowsTest, AnOfferCreditsWhatItShowsOnceEvenAfterItsCountdown) {
   const auto countdown = [] {
     return World::Current().Find<ui::BaseWindow>()->GetNode().FindChild("timerText")->Find<Label>()->Text();
   };
-  EXPECT_THAT(Texts(), IsSupersetOf({"Bundle", "+70 Coins", "+100 Coins + +1 LuckyTicket", "BEST DEAL",
+  EXPECT_THAT(Texts(), IsSupersetOf({"Bundle", "+70 Coins", "+100 Coins + +1 × Lucky Ticket", "BEST DEAL",
                                      "Simulated store: nothing is charged"}));
   EXPECT_THAT(countdown(), testing::StartsWith("102:0"));
   Do("background 7000; wait 0.1");
