@@ -21,11 +21,12 @@ void Stage::FinishFrame() {
   _loudspeaker.Play(_driver.Platform().Audio());
   FrameCost cost{.IsChanged = _picture.Collect()};
   cost.OwnMs = _frameTime.Thread.Milliseconds();
-  cost.DrawCalls = _picture.DrawCalls();
 
   if (IsDrawing && cost.IsChanged) {
     const glm::ivec2 size = _window.PixelSize();
+    const std::int64_t callsBefore = _picture.DrawCallsMade();
     _picture.Draw({0, 0, size.x, size.y});
+    cost.DrawCalls = static_cast<int>(_picture.DrawCallsMade() - callsBefore);
     glFinish();
     _window.Present();
   }

@@ -1,33 +1,31 @@
 #include "engine/render/draw_list.hpp"
 
-#include <algorithm>
-#include <cstring>
+#include <utility>
 
 namespace hexfold::inline engine {
-
-namespace {
-
-template <class T>
-bool HaveSameBytes(const std::vector<T>& a, const std::vector<T>& b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
-}
-
-}  // namespace
 
 void DrawList::Clear() {
   Time = 0;
   Vertices.clear();
   Indices.clear();
   Batches.clear();
+  Shapes.clear();
 }
 
-bool DrawList::LooksLike(const DrawList& other) const {
-  static_assert(sizeof(Vertex) == 12 * sizeof(float), "padding would differ between equal vertices");
-  const auto isAlike = [](const Batch& a, const Batch& b) {
-    return a.Fingerprint == b.Fingerprint && a.IsOpaque == b.IsOpaque && a.IndexCount == b.IndexCount;
-  };
-  return ScreenSize == other.ScreenSize && Time == other.Time && std::ranges::equal(Batches, other.Batches, isAlike) &&
-         HaveSameBytes(Vertices, other.Vertices) && HaveSameBytes(Indices, other.Indices);
+void DrawList::Select(const Rect& area, std::vector<std::uint32_t>& indices, std::vector<Batch>& batches) const {
+  indices.clear();
+  batches.clear();
+  auto shape = Shapes.begin();
+  auto index = Indices.begin();
+  for (Batch batch : Batches) {
+    const auto end = index + std::exchange(batch.IndexCount, 0);
+    for (; index != end; index += shape++->IndexCount) {
+      if (!shape->Touches(area)) continue;
+      indices.insert(indices.end(), index, index + shape->IndexCount);
+      batch.IndexCount += shape->IndexCount;
+    }
+    if (batch.IndexCount > 0) batches.push_back(std::move(batch));
+  }
 }
 
 }  // namespace hexfold::inline engine

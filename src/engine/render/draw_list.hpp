@@ -38,11 +38,31 @@ struct Batch {
   int IndexCount = 0;
 };
 
+// A run of triangles that was added in one go: a sprite, a glyph, a slice, a mesh.
+struct Shape {
+  bool Touches(const Rect& area) const {
+    return Max.x >= area.X && Max.y >= area.Y && Min.x <= area.X + area.Width && Min.y <= area.Y + area.Height;
+  }
+
+  // Its bounds on the screen.
+  Vec2 Min, Max;
+  // Equal for shapes that draw alike.
+  std::uint64_t Hash = 0;
+  int IndexCount = 0;
+};
+
+// The order in which values are mixed in matters.
+constexpr std::uint64_t MixHash(std::uint64_t hash, std::uint64_t value) {
+  const std::uint64_t product = (hash ^ value) * 0x9E3779B97F4A7C15U;
+  return product ^ product >> 32U;
+}
+
 // A frame's picture as triangles, back to front.
 struct DrawList {
   // Keeps the memory.
   void Clear();
-  bool LooksLike(const DrawList& other) const;
+  // Gives the indices and batches of only those shapes that touch the area.
+  void Select(const Rect& area, std::vector<std::uint32_t>& indices, std::vector<Batch>& batches) const;
 
   Vec2 ScreenSize{0};
   // Scaled time while a material animates, else 0.
@@ -50,6 +70,7 @@ struct DrawList {
   std::vector<Vertex> Vertices;
   std::vector<std::uint32_t> Indices;
   std::vector<Batch> Batches;
+  std::vector<Shape> Shapes;
 };
 
 }  // namespace hexfold::inline engine

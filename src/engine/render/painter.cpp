@@ -1,9 +1,27 @@
 #include "engine/render/painter.hpp"
 
+#include <bit>
+#include <cstring>
+
+#include <glm/common.hpp>
+
 #include "engine/render/atlas_format.hpp"
 #include "engine/tasks/frame_clock.hpp"
 
 namespace hexfold::inline engine {
+
+namespace {
+
+std::uint64_t HashOf(const Vertex& vertex) {
+  static_assert(sizeof(Vertex) == 12 * sizeof(float), "padding would differ between equal vertices");
+  std::array<std::uint64_t, 6> words;
+  std::memcpy(words.data(), &vertex, sizeof words);
+  std::uint64_t hash = 0;
+  for (const std::uint64_t word : words) hash = MixHash(hash, word);
+  return hash;
+}
+
+}  // namespace
 
 void Painter::MoveTo(const Affine& toScreen, float alpha) {
   _toScreen = toScreen;
@@ -12,14 +30,17 @@ void Painter::MoveTo(const Affine& toScreen, float alpha) {
 
 void Painter::Use(const MaterialPtr& material) {
   if (!material || !material->GetShader()) return Begin(nullptr, false);
-  if (material->IsAnimating()) _list.Time = static_cast<float>(TimeNow());
   Begin(material, false);
+  if (!material->IsAnimating()) return;
+  _list.Time = static_cast<float>(TimeNow());
+  _materialHash = MixHash(_materialHash, std::bit_cast<std::uint32_t>(_list.Time));
 }
 
 void Painter::UseOpaque() { Begin(nullptr, true); }
 
 void Painter::Begin(const MaterialPtr& custom, bool isOpaque) {
   const std::uint64_t fingerprint = custom ? custom->Fingerprint() : 0;
+  _materialHash = MixHash(fingerprint, isOpaque ? 2 : 0);
   auto& batches = _list.Batches;
   if (!batches.empty() && batches.back().IndexCount == 0) batches.pop_back();
   if (batches.empty() || batches.back().Fingerprint != fingerprint || batches.back().IsOpaque != isOpaque) {
@@ -59,7 +80,8 @@ void Painter::AddTriangles(std::span<const Vec2> points, std::span<const Vec2> u
   const Pixel white = Pack({}, false);
   for (std::size_t i = 0; i < points.size(); ++i) AddVertex(points[i], uvs[i], {}, white);
   for (const int index : indices) _list.Indices.push_back(first + static_cast<std::uint32_t>(index));
-  _list.Batches.back().IndexCount += static_cast<int>(indices.size());
+  EndShape(points.size(), indices.size());
+  for (const int index : indices) _list.Shapes.back().Hash = MixHash(_list.Shapes.back().Hash, index);
 }
 
 Pixel Painter::Pack(Color tint, bool isAdditive) const {
@@ -73,13 +95,26 @@ void Painter::AddVertex(Vec2 point, Vec2 fraction, const Paint& paint, Pixel tin
   _list.Vertices.push_back({_toScreen.Apply(point), uv, paint.Region, paint.Shade, tint});
 }
 
-void Painter::CloseFan(int count) {
+void Painter::CloseFan(std::size_t count) {
+  if (count < 3) return;
   const auto end = static_cast<std::uint32_t>(_list.Vertices.size());
   const std::uint32_t first = end - static_cast<std::uint32_t>(count);
   for (std::uint32_t corner = first + 2; corner < end; ++corner) {
     for (const std::uint32_t index : {first, corner - 1, corner}) _list.Indices.push_back(index);
-    _list.Batches.back().IndexCount += 3;
   }
+  EndShape(count, 3 * (count - 2));
+}
+
+void Painter::EndShape(std::size_t vertexCount, std::size_t indexCount) {
+  constexpr float kFar = std::numeric_limits<float>::max();
+  Shape shape{Vec2{kFar}, Vec2{-kFar}, _materialHash, static_cast<int>(indexCount)};
+  for (const Vertex& vertex : std::span(_list.Vertices).last(vertexCount)) {
+    shape.Min = glm::min(shape.Min, vertex.Position);
+    shape.Max = glm::max(shape.Max, vertex.Position);
+    shape.Hash = MixHash(shape.Hash, HashOf(vertex));
+  }
+  _list.Shapes.push_back(shape);
+  _list.Batches.back().IndexCount += shape.IndexCount;
 }
 
 }  // namespace hexfold::inline engine

@@ -46,13 +46,16 @@ class Painter {
   Pixel Pack(Color tint, bool isAdditive) const;
   void AddVertex(Vec2 point, Vec2 fraction, const Paint& paint, Pixel tint);
   // Joins the last `count` vertices into a convex polygon.
-  void CloseFan(int count);
+  void CloseFan(std::size_t count);
+  // The last vertices and indices are one shape.
+  void EndShape(std::size_t vertexCount, std::size_t indexCount);
   void AddPackedQuad(const Rect& rect, const Rect& part, const Paint& paint, const std::array<Pixel, 4>& tints);
   void Begin(const MaterialPtr& custom, bool isOpaque);
 
   DrawList& _list;
   Affine _toScreen;
   float _alpha = 1;
+  std::uint64_t _materialHash = 0;
 };
 
 }  // namespace hexfold::inline engine

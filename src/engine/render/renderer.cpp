@@ -11,19 +11,44 @@
 
 namespace hexfold::inline engine {
 
+namespace {
+
+constexpr int kMostDrawCalls = 20;
+constexpr int kMostAreas = 6;
+// With more of the screen to draw than this, copying the kept picture costs more than it saves.
+constexpr float kLargestPartialShare = 0.7F;
+
+float ShareOf(const std::vector<Rect>& areas, Vec2 screenSize) {
+  float pixels = 0;
+  for (const Rect& area : areas) pixels += area.Width * area.Height;
+  return pixels / (screenSize.x * screenSize.y);
+}
+
+}  // namespace
+
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 bool Renderer::Collect() {
-  CollectScene(_collected);
-  _isDrawn = false;
-  return !_collected.LooksLike(_drawn);
+  CollectScene(_picture);
+  _collected.Read(_picture);
+  return _collected != _drawn;
 }
 
+std::int64_t Renderer::DrawCallsMade() const { return _backend ? _backend->DrawCallsMade() : 0; }
+
 void Renderer::Draw(const Viewport& viewport) {
-  if (!std::exchange(_isDrawn, true)) std::swap(_collected, _drawn);
-  GlBackend::Clear();
-  Backend().Draw(_drawn, viewport);
+  GlBackend& backend = Backend();
+  const int mostAreas = std::clamp((kMostDrawCalls - 1) / std::max(DrawCalls(), 1), 1, kMostAreas);
+  const float changedShare = ShareOf(_collected.DifferencesFrom(_drawn, mostAreas), _picture.ScreenSize);
+  if (changedShare <= kLargestPartialShare && _picture.ScreenSize == Vec2{viewport.Width, viewport.Height}) {
+    backend.DrawOverKept(_picture, _collected.DifferencesFrom(_kept, mostAreas), viewport);
+    _kept = _collected;
+  } else {
+    GlBackend::Clear();
+    backend.Draw(_picture, viewport);
+  }
+  _drawn = _collected;
 }
 
 void Renderer::DrawDebugUi(const ImDrawData& data, const Viewport& viewport) {

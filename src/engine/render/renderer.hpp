@@ -4,13 +4,16 @@
 //
 //   if (renderer.Collect() || windowWasExposed) { renderer.Draw(viewport); swap(); }
 //
+// A software rasteriser pays for every pixel of every layer. So when only a part of the picture has changed, that part
+// alone is drawn, into a kept copy of the picture, and the window gets the copy.
+//
 // Only `Draw`, `DrawDebugUi` and `ReadPixels` touch GL or the atlas's pixels. They need an OpenGL ES 3 context to be
 // current, always the same one, and so does the destructor once they have been used.
 
 #include <memory>
 #include <vector>
 
-#include "engine/render/draw_list.hpp"
+#include "engine/render/picture_grid.hpp"
 
 struct ImDrawData;
 
@@ -31,9 +34,10 @@ class Renderer {
 
   // Takes the scene tree's picture, and tells whether it differs from the one last drawn.
   bool Collect();
-  const DrawList& Picture() const { return _isDrawn ? _drawn : _collected; }
-  // What the collected picture takes, whether or not it is drawn.
-  int DrawCalls() const { return static_cast<int>(Picture().Batches.size()); }
+  // What the whole collected picture takes, whether or not it is drawn.
+  int DrawCalls() const { return static_cast<int>(_picture.Batches.size()); }
+  // All the calls made so far, a copy to the window counting as one.
+  std::int64_t DrawCallsMade() const;
 
   // Clears the whole framebuffer and draws the collected picture over the viewport. Throws `ContentError` without the
   // baked atlas. A shader that does not compile is logged once and draws nothing.
@@ -46,10 +50,11 @@ class Renderer {
  private:
   GlBackend& Backend();
 
-  DrawList _collected;
-  DrawList _drawn;
-  // Whether the last collected picture has moved to `_drawn`.
-  bool _isDrawn = false;
+  DrawList _picture;
+  // The picture last collected, the one last drawn, and the one that the backend keeps.
+  PictureGrid _collected;
+  PictureGrid _drawn;
+  PictureGrid _kept;
   std::unique_ptr<GlBackend> _backend;
   std::unique_ptr<DebugUiPicture> _debugUi;
 };

@@ -12,7 +12,7 @@ class WindowPicture {
   // Takes this frame's picture, and tells whether it differs from the one last drawn.
   bool Collect();
   void Draw(const Viewport& viewport);
-  int DrawCalls() const { return _renderer.DrawCalls(); }
+  std::int64_t DrawCallsMade() const { return _renderer.DrawCallsMade(); }
 
  private:
   Renderer _renderer;

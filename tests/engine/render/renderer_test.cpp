@@ -106,6 +106,33 @@ TEST_F(RendererTest, APictureIsNewOnlyWhenSomethingVisibleHasChanged) {
   expectAfter(false, "a hidden pulsing glow", [] {});
 }
 
+TEST_F(RendererTest, DrawingOnlyWhatHasChangedGivesTheWholePicture) {
+  Node& cell = Show(R"({"size": 90, "position": [-90, 70], "Image": {"sprite": "cell_2"}, "Label": {"text": "2"}})");
+  Node& glow =
+      Show(R"({"size": 120, "position": [-60, 40], "Image": {"sprite": "circle", "material": "multi_effect"}})");
+  Material& material = glow.Find<Image>()->OwnMaterial();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a text", [&] { cell.Find<Label>()->SetText("16"); }},
+      {"the order", [&] { cell.BringToFront(); }},
+      {"the whole screen", [&] { _canvas->Find<Image>()->SetColor({0, 0, 1}); }},
+      {"a far move", [&] { cell.SetPosition({120, -190}); }},
+      {"a turn", [&] { cell.SetRotation(20); }},
+      {"a property", [&] { material.SetInt("_Mode", 2); }},
+      {"a pulse", [&] { material.SetFloat("_GlowPulseSpeed", 20); }},
+      {"time", [] {}},
+      {"a removal", [&] { glow.Destroy(); }}};
+  Shoot();
+  for (const auto& [what, change] : changes) {
+    change();
+    Shoot();
+    constexpr Viewport kWhole{0, 0, kSide, kSide};
+    Renderer fresh;
+    fresh.Collect();
+    fresh.Draw(kWhole);
+    EXPECT_TRUE(std::ranges::equal(_shot, Renderer::ReadPixels(kWhole), AreNear)) << what;
+  }
+}
+
 TEST_F(RendererTest, AMeshTakesItsTexturesAndKeywordsAndIsSortedAmongTheCameraCanvases) {
   _canvas->SetActive(false);
   Spawn(R"({"Camera": {"orthographicSize": 2}})");

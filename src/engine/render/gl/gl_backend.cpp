@@ -46,30 +46,54 @@ GlBackend::GlBackend() : _common(LoadAsset<Shader>("common")), _opaque(LoadAsset
   DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
+  glClearColor(0.05F, 0.04F, 0.14F, 1);
 }
 
-void GlBackend::Clear() {
-  glClearColor(0.05F, 0.04F, 0.14F, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-}
+void GlBackend::Clear() { glClear(GL_COLOR_BUFFER_BIT); }
 
 void GlBackend::Draw(const DrawList& list, const Viewport& viewport) {
+  Prepare(list, viewport);
+  DrawBatches(list, list.Indices, list.Batches);
+}
+
+void GlBackend::DrawOverKept(const DrawList& list, const std::vector<Rect>& areas, const Viewport& viewport) {
+  Prepare(list, {0, 0, viewport.Width, viewport.Height});
+  _kept.Bind(viewport.Width, viewport.Height);
+  glEnable(GL_SCISSOR_TEST);
+  std::vector<std::uint32_t> indices;
+  std::vector<Batch> batches;
+  for (const Rect& area : areas) {
+    glScissor(RoundToInt(area.X), RoundToInt(area.Y), RoundToInt(area.Width), RoundToInt(area.Height));
+    Clear();
+    list.Select(area, indices, batches);
+    DrawBatches(list, indices, batches);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  _kept.CopyToWindow(viewport);
+  ++_drawCallsMade;
+}
+
+void GlBackend::Prepare(const DrawList& list, const Viewport& viewport) {
   glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
   glBindVertexArray(_layout.Get());
   FillBuffer(GL_ARRAY_BUFFER, _vertices, list.Vertices);
-  FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices, list.Indices);
   _textures.DropUnowned();
   glActiveTexture(GL_TEXTURE0);
   _textures.BindAtlas({viewport.Width, viewport.Height});
+}
 
+void GlBackend::DrawBatches(const DrawList& list, const std::vector<std::uint32_t>& indices,
+                            const std::vector<Batch>& batches) {
+  FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices, indices);
   std::size_t firstIndex = 0;
-  for (const Batch& batch : list.Batches) {
+  for (const Batch& batch : batches) {
     const Material& material = MaterialOf(batch);
     if (const GlProgram& program = ProgramOf(material); program.IsUsable()) {
       program.Use();
       SetUniforms(program, material, list);
       (batch.IsOpaque ? glDisable : glEnable)(GL_BLEND);
       glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(GLuint)));
+      ++_drawCallsMade;
     }
     firstIndex += static_cast<std::size_t>(batch.IndexCount);
   }

@@ -20,6 +20,8 @@ class GlName {
 };
 
 using GlBuffer = GlName<glGenBuffers, glDeleteBuffers>;
+using GlFramebuffer = GlName<glGenFramebuffers, glDeleteFramebuffers>;
+using GlRenderbuffer = GlName<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlTexture = GlName<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlName<glGenVertexArrays, glDeleteVertexArrays>;
 
