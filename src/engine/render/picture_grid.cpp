@@ -8,7 +8,7 @@ namespace hexfold::inline engine {
 
 namespace {
 
-constexpr float kSquareSide = 16;
+constexpr float kSquareSide = 32;
 
 Rect Enclosing(const Rect& a, const Rect& b) {
   return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));

@@ -18,10 +18,12 @@ WindowLoop::WindowLoop(DesktopPlatform& platform, GlWindow& window, Engine& engi
     : _platform(platform), _window(window), _engine(engine), _events(window, engine) {}
 
 void WindowLoop::Run() {
+  // The first scene is shown as it was loaded: its first step opens the save, and may wait for the disk.
+  DrawIfChanged();
+  Log::Debug("[Window] The first frame is drawn.");
   _nextFrame = Clock::now();
   _lastFrame = _nextFrame - kFrameTime;
   RunFrame();
-  Log::Debug("[Window] The first frame is drawn.");
   _window.SetIcon(LoadAppIcon(), kAppIconSize);
   _platform.FinishLaunch();
 
@@ -41,7 +43,10 @@ void WindowLoop::Run() {
 void WindowLoop::RunFrame() {
   const Clock::time_point now = Clock::now();
   _engine.Step(std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count());
+  DrawIfChanged();
+}
 
+void WindowLoop::DrawIfChanged() {
   const bool isDamaged = _events.TakeDamage();
   if (_picture.Collect() || isDamaged) {
     const Rect area = PortraitViewport(_window.PixelSize());

@@ -22,6 +22,7 @@ class WindowLoop {
   using Clock = std::chrono::steady_clock;
 
   void RunFrame();
+  void DrawIfChanged();
   void SleepUntilNextFrame();
 
   DesktopPlatform& _platform;
