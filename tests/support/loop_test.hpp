@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/frame_loop.hpp"
+#include "engine/headless/temp_folder.hpp"
 #include "support/log_watch.hpp"
-#include "support/temp_folder.hpp"
 
 namespace hexfold {
 

@@ -66,12 +66,9 @@ Task<> CellSpawner::DropAsync(Ref<ICellEntity> cell, OffsetCoord tile) {
   _board.Model.PutCell(*cell, tile);
   _board.JustCreatedCoords.Add(tile);
 
-  auto landing = std::make_shared<CompletionSource<>>();
-  const Task<> landed = landing->GetTask();
-  _board.Events.DispatchEvent(
-      CustomEventType::SpawnCellNext,
-      SpawnCellLoopEvent{
-          .Callback = [source = std::move(landing)] { source->SetResult(); }, .Coord = tile, .Cell = cell});
+  const Task<> landed = UntilCalledBack([&](const auto& callback) {
+    _board.Events.DispatchEvent(CustomEventType::SpawnCellNext, SpawnCellLoopEvent{callback, tile, cell});
+  });
   _board.Events.DispatchEvent(CustomEventType::CellSpawned, CellSpawnedEvent{tile, cell->Type()});
   co_await landed;
   if (_board.Model.FieldView.Contains(tile)) Arrive(tile);

@@ -8,7 +8,7 @@ namespace hexfold::board {
 
 std::optional<OffsetCoord> SpawnPlacer::PickMatchFree(const Predicate& wouldMatch) const {
   std::vector<OffsetCoord> free = _board.GetFreeCoords();
-  Shuffle(free);
+  GameplayRandom().Shuffle(free);
   const auto tile = std::ranges::find_if_not(free, wouldMatch);
   return tile != free.end() ? std::optional(*tile) : std::nullopt;
 }
@@ -18,12 +18,6 @@ std::optional<OffsetCoord> SpawnPlacer::PickPreferring(const Predicate& isPrefer
   if (free.empty()) return std::nullopt;
   const auto preferred = std::ranges::find_if(free, isPreferred);
   return preferred != free.end() ? *preferred : GameplayRandom().Pick(free);
-}
-
-void SpawnPlacer::Shuffle(std::vector<OffsetCoord>& list) {
-  for (int count = static_cast<int>(list.size()); count > 1; --count) {
-    std::swap(list[GameplayRandom().Range(0, count)], list[count - 1]);
-  }
 }
 
 }  // namespace hexfold::board

@@ -20,8 +20,6 @@ class SpawnPlacer {
   // The first preferred one, else a random one.
   std::optional<OffsetCoord> PickPreferring(const Predicate& isPreferred) const;
 
-  static void Shuffle(std::vector<OffsetCoord>& list);
-
  private:
   const BoardModel& _board;
 };

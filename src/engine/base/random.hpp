@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <utility>
 
 #include "engine/base/ambient.hpp"
 
@@ -24,6 +25,14 @@ class Random {
   template <class List>
   const auto& Pick(const List& items) {
     return *std::next(std::begin(items), Range(0, static_cast<int>(std::size(items))));
+  }
+
+  // Puts the items in a random order, with one draw for each but the first.
+  template <class List>
+  void Shuffle(List& items) {
+    for (int count = static_cast<int>(std::size(items)); count > 1; --count) {
+      std::swap(items[Range(0, count)], items[count - 1]);
+    }
   }
 
  private:

@@ -123,6 +123,12 @@ void TaskState::End(TaskStatus status) {
 
 Task<> CompletedTask() { co_return; }
 
+Task<> UntilCalledBack(const std::function<void(std::function<void()>)>& begin) {
+  const auto source = std::make_shared<CompletionSource<>>();
+  begin([source] { source->SetResult(); });
+  return source->GetTask();
+}
+
 Task<> WhenAll(std::vector<Task<>> tasks) {
   std::exception_ptr firstFailure;
   for (const Task<>& task : tasks) {

@@ -15,6 +15,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <list>
 #include <memory>
 #include <optional>
@@ -227,6 +228,9 @@ class [[nodiscard]] CancelWith : public std::suspend_always {
 };
 
 Task<> CompletedTask();
+
+// Hands `begin` a callback, and ends when that is called. Cancelled when every copy of it is dropped uncalled.
+Task<> UntilCalledBack(const std::function<void(std::function<void()>)>& begin);
 
 // Ends when every task has ended, cancelled ones included, and then fails with the first failure among them.
 Task<> WhenAll(std::vector<Task<>> tasks);

@@ -2,9 +2,12 @@
 
 // The event bus. Senders and listeners share only the kinds and the payload records.
 //
-//   events.AddEventListeners(CustomEventType::Start, this, &Goals::OnStart);                // void OnStart()
-//   events.AddEventListeners(CustomEventType::ScoreUpdated, this, &Goals::OnScoreUpdated);  // (const
-//   ScoreUpdatedEvent&) events.DispatchEvent(CustomEventType::ScoreUpdated, ScoreUpdatedEvent{.Score = 80});
+//   void Goals::OnStart();
+//   void Goals::OnScoreUpdated(const ScoreUpdatedEvent& update);
+//
+//   events.AddEventListeners(CustomEventType::Start, this, &Goals::OnStart);
+//   events.AddEventListeners(CustomEventType::ScoreUpdated, this, &Goals::OnScoreUpdated);
+//   events.DispatchEvent(CustomEventType::ScoreUpdated, ScoreUpdatedEvent{.Score = 80});
 //
 // Delivery is synchronous, in the order of registration. A dispatch reaches only the handlers that take exactly its
 // static payload type, or no payload when it has none. A handler added during a dispatch waits for the next one; a

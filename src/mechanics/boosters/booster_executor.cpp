@@ -53,7 +53,7 @@ Task<bool> BoosterExecutor::RunAsync(BoosterType type) {
     case BoosterType::RemoveAllOfType:
     case BoosterType::UpgradeSelected: {
       const Target target = co_await WaitForSelectionAsync(type);
-      co_return target&& UseOn(*target, type);
+      co_return target.has_value() && UseOn(*target, type);
     }
   }
   Log::Warning("[BoosterExecutor] Unhandled BoosterType: {0}", type);

@@ -20,12 +20,6 @@ int ScoreTowards(CellType target, CellType result) {
   return std::max(0, (ranksBelow < 0 ? 10'000 : 10'050) - 100 * std::abs(ranksBelow));
 }
 
-void Shuffle(Coords& coords, Random& random) {
-  for (int count = static_cast<int>(coords.size()); count > 1; --count) {
-    std::swap(coords[count - 1], coords[random.Range(0, count)]);
-  }
-}
-
 bool HasSameTypeNeighbour(const board::ViewMap& cells, OffsetCoord from, OffsetCoord dest) {
   const CellType type = cells.GetOr(from)->Type();
   return std::ranges::any_of(board::NeighboursOf(dest), [&](OffsetCoord neighbour) {
@@ -86,8 +80,8 @@ std::optional<HintMove> MoveFinder::TryFind(const board::IHintBoard& board, std:
   }
   if (const auto merge = FindBestMerge(board, goals, cells, free)) return merge;
 
-  Shuffle(cells, random);
-  Shuffle(free, random);
+  random.Shuffle(cells);
+  random.Shuffle(free);
   const auto prepares = [&](OffsetCoord from, OffsetCoord dest) { return HasSameTypeNeighbour(views, from, dest); };
   if (auto move = FindFirstMove(board, cells, free, prepares)) {
     move->ResultType = views.GetOr(move->From)->Type();

@@ -167,11 +167,7 @@ Task<> MechanicController::RefillAsync() {
   std::vector<Ref<ICellEntity>> cells;
   while (ICellEntity* cell = queue->GetNextCell()) cells.emplace_back(cell);
   _events.DispatchEvent(CustomEventType::DispatchEnabled, false);
-  // Only the callback owns the source: should the board abandon the drop, this task ends with it.
-  auto landing = std::make_shared<CompletionSource<>>();
-  const Task<> landed = landing->GetTask();
-  field->SpawnNext(cells, [landing = std::move(landing)] { landing->SetResult(); });
-  co_await landed;
+  co_await UntilCalledBack([&](const auto& callback) { field->SpawnNext(cells, callback); });
   FinishRefill(*field, *queue);
 }
 

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/format.hpp"
+#include "engine/headless/temp_folder.hpp"
 #include "foundation/storage/crypto_string.hpp"
 #include "foundation/storage/string_zip.hpp"
 #include "foundation/utilities/text.hpp"
-#include "support/temp_folder.hpp"
 
 namespace hexfold {
 

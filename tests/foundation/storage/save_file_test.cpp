@@ -8,10 +8,10 @@
 
 #include "engine/base/random.hpp"
 #include "engine/headless/faulty_files.hpp"
+#include "engine/headless/temp_folder.hpp"
 #include "foundation/storage/file_in_out_controller.hpp"
 #include "foundation/utilities/text.hpp"
 #include "support/log_watch.hpp"
-#include "support/temp_folder.hpp"
 
 namespace hexfold {
 

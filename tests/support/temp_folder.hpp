@@ -1,3 +1,0 @@
-#pragma once
-
-#include "engine/headless/temp_folder.hpp"
