@@ -40,6 +40,37 @@ Path CubeAStar::FindPathOnlyThrough(CubeCoord start, CubeCoord goal, const CubeS
   return {};
 }
 
+// No shortest path needs more room than one free ring around all that is given, so a walled-in goal ends the search.
+Path CubeAStar::FindPath(CubeCoord start, CubeCoord goal, const CubeSet& blocked) {
+  int radius = start.Distance(goal);
+  for (const CubeCoord wall : blocked) radius = std::max(radius, start.Distance(wall) + 1);
+
+  CubeSet area;
+  for (int x = -radius; x <= radius; ++x) {
+    for (int y = std::max(-radius, -radius - x); y <= std::min(radius, radius - x); ++y) {
+      area.insert(start + CubeCoord(x, y, -x - y));
+    }
+  }
+  CubeSet allowed = ExcludeCells(std::move(area), blocked);
+  allowed.insert(start);
+  return FindPathOnlyThrough(start, goal, allowed);
+}
+
+CubeSet CubeAStar::ExcludeCells(CubeSet allCells, const CubeSet& excluded) {
+  for (const CubeCoord cell : excluded) allCells.erase(cell);
+  return allCells;
+}
+
+std::vector<OffsetCoord> FindPath(OffsetCoord start, OffsetCoord goal, const CoordSet& blocked) {
+  CubeSet walls;
+  for (const OffsetCoord wall : blocked) walls.insert(wall.ToCubeEvenQ());
+  std::vector<OffsetCoord> path;
+  for (const CubeCoord step : CubeAStar::FindPath(start.ToCubeEvenQ(), goal.ToCubeEvenQ(), walls)) {
+    path.push_back(step.ToOffsetEvenQ());
+  }
+  return path;
+}
+
 Path BoardPathfinder::FindPath(const BoardModel& board, OffsetCoord from, OffsetCoord to) {
   CubeSet allowed{from.ToCubeEvenQ()};
   for (const OffsetCoord tile : board.GetFreeCoords()) allowed.insert(tile.ToCubeEvenQ());

@@ -18,18 +18,6 @@
 
 namespace hexfold::inline foundation {
 
-// One address requested as two types is two entries.
-struct AssetId {
-  template <class T>
-  static AssetId FromKey(std::string key) {
-    return {std::move(key), typeid(T)};
-  }
-  auto operator<=>(const AssetId&) const = default;
-
-  std::string Key;
-  std::type_index Type;
-};
-
 // A content field that names an asset without loading it.
 struct AssetReference {
   std::string RuntimeKey() const { return "@" + Address; }
@@ -37,6 +25,21 @@ struct AssetReference {
   std::string Address;
 };
 inline void ReadContent(const ContentValue& source, AssetReference& reference) { Read(source, reference.Address); }
+
+// One address requested as two types is two entries.
+struct AssetId {
+  template <class T>
+  static AssetId FromKey(std::string key) {
+    return {std::move(key), typeid(T)};
+  }
+  // As the type that all assets derive from.
+  static AssetId FromReference(const AssetReference& reference) { return FromKey<Asset>(reference.RuntimeKey()); }
+
+  auto operator<=>(const AssetId&) const = default;
+
+  std::string Key;
+  std::type_index Type;
+};
 
 // Only the options of the load that makes the entry count.
 struct AssetLoadOptions {

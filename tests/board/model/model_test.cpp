@@ -63,6 +63,13 @@ TEST(PathSearch, GoesOnlyThroughFreeTiles) {
   EXPECT_EQ(PathOn(board, {2, 0}), Coords{});
 }
 
+TEST(PathSearch, OnTheOpenPlaneGoesRoundWallsAndGivesUpOnAWalledInGoal) {
+  EXPECT_EQ(FindPath({0, 0}, {0, 2}, {{0, 0}, {0, 1}, {1, 1}}), (Coords{{0, 0}, {-1, 1}, {-1, 2}, {0, 2}}));
+  CoordSet ring;
+  for (const OffsetCoord wall : NeighboursOf({5, 5})) ring.Add(wall);
+  EXPECT_EQ(FindPath({0, 0}, {5, 5}, ring), Coords{});
+}
+
 TEST(ChainSearch, ListsConnectedTilesBreadthFirstInDirectionOrder) {
   const CoordSet equal{{0, 0}, {0, 1}, {0, 2}, {1, 1}, {0, -1}, {3, 3}};
   EXPECT_EQ(FindChain({0, 0}, [&](OffsetCoord tile) { return equal.Contains(tile); }),
