@@ -1,5 +1,7 @@
 #include "board/animation/cell_animate_service.hpp"
 
+#include <cmath>
+
 #include "board/animation/cell_motions.hpp"
 #include "engine/base/random.hpp"
 #include "engine/ui/canvas.hpp"
@@ -18,15 +20,19 @@ constexpr float kMergeFlyDuration = 0.25F;
 constexpr float kMergePopDelay = 0.2F;
 constexpr float kMergePopDuration = 0.25F;
 
-// The queue and the board lie on different canvases, so only the screen is common to both.
-void ReparentKeepingScreenPose(Node& node, Node& parent) {
-  const Vec2 center = ScreenToLocal(parent, LocalToScreen(node));
-  const Vec2 edge = ScreenToLocal(parent, LocalToScreen(node, {BoardModel::HexSize, 0}));
-  node.SetParent(&parent);
+// The queue and the board lie on different canvases, so only the screen is common to both. The view begins its flight
+// larger than a tile, and so seems to fall onto the board.
+void LiftOnto(Node& node, Node& tileLayer) {
+  const Vec2 center = ScreenToLocal(tileLayer, LocalToScreen(node));
+  // The queue's world space is pixels. Taken out of the scale, they do not make the view larger on a smaller screen.
+  const auto* canvas = node.FindInParents<Canvas>();
+  const float pixelsPerUnit = canvas != nullptr ? canvas->ScaleFactor() : 1;
+  node.SetParent(&tileLayer, KeepPose::World);
   // A layout may have hung the view on other anchors.
   node.SetAnchors(Vec2{0.5F}, Vec2{0.5F});
   node.SetPosition(center);
-  node.SetScale(glm::distance(center, edge) / BoardModel::HexSize);
+  const Vec2 scale = node.Scale() / pixelsPerUnit;
+  node.SetScale({CellAnimateService::SafeBigScale(scale.x), CellAnimateService::SafeBigScale(scale.y)});
 }
 
 TweenHandle FlyInArc(TileView& cell, Vec2 finish) {
@@ -52,6 +58,11 @@ CellAnimateService::CellAnimateService(Node& tileLayer, IEventManager& events) :
   events.AddEventListeners(CustomEventType::CellMergeFlight, this, &CellAnimateService::OnCellMergeFlight);
 }
 
+float CellAnimateService::SafeBigScale(float current) {
+  constexpr float kUnitsPerWorldUnit = 100;
+  return std::isfinite(current) && std::abs(current) >= 0.0001F ? kUnitsPerWorldUnit / current : kUnitsPerWorldUnit;
+}
+
 void CellAnimateService::SpawnCell(const SpawnCellEvent& event) {
   TileView* cell = TileView::Of(event.Cell.Get());
   if (cell == nullptr) return;
@@ -75,7 +86,7 @@ void CellAnimateService::OnCellMergeFlight(const CellMergeFlightEvent& event) {
 // A flight that is cut short still counts as a landing, or the refill would never end.
 Task<> CellAnimateService::DropAsync(SpawnCellLoopEvent drop) {
   if (TileView* cell = TileView::Of(drop.Cell.Get())) {
-    ReparentKeepingScreenPose(cell->Entity(), _tileLayer);
+    LiftOnto(cell->Entity(), _tileLayer);
     co_await FlyInArc(*cell, BoardModel::OffsetToWorld(drop.Coord));
   }
   if (drop.Callback) drop.Callback();

@@ -11,6 +11,9 @@ class CellAnimateService final : public Object {
  public:
   CellAnimateService(Node& tileLayer, IEventManager& events);
 
+  // The scale at which a queued cell sets off, from the one that it has on coming into the board's space.
+  static float SafeBigScale(float current);
+
  private:
   void SpawnCell(const SpawnCellEvent& event);
   void SpawnCellNext(const SpawnCellLoopEvent& event);

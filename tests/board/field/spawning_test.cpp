@@ -71,6 +71,18 @@ TEST_F(Spawning, DroppedCellsMergeOneChainAtATime) {
   EXPECT_THAT(TakeEvents(), testing::EndsWith("UnlockInput ChainComplete DispatchEnabled"));
 }
 
+TEST_F(Spawning, ADroppedCellsChainThatIsGoneAfterThePauseIsSkipped) {
+  Lay("0,0=2 0,1=2 4,0=2 4,1=2");
+  BlockAllBut({{0, 2}, {4, 2}});
+  Refill({2, 2});
+  while (_refillsLanded == 0) RunFrames(1);
+  _field.Boosters().RemoveCellBooster(_field.Model().FieldView.Contains({0, 0}) ? OffsetCoord{0, 0}
+                                                                                : OffsetCoord{4, 0});
+  ComeToRest();
+  EXPECT_EQ(CountOf(CustomEventType::CellMatched), 1);
+  EXPECT_FALSE(_input.IsBlocked());
+}
+
 TEST_F(Spawning, AFlightThatIsCutShortStillLands) {
   Refill({2});
   _field.Boosters().UpgradeCellBooster(_field.Model().FieldView.Keys().front());
@@ -95,7 +107,7 @@ TEST_F(Spawning, ARefillDoesNotReachIntoTheNextRound) {
   EXPECT_TRUE(_field.Settle().IsBoardIdle());
 }
 
-TEST_F(Spawning, AFlightBeginsWhereAndHowLargeTheCellStoodInTheQueue) {
+TEST_F(Spawning, AFlightBeginsWhereTheCellStoodInTheQueueAndAsLargeOnAnyScreen) {
   Node& queue =
       *Spawn(R"({"Canvas": {}, "CanvasScaler": {}, "children": {"row": {"position": [90, 700], "scale": 0.5}}})")
            .FindChild("row");
@@ -107,7 +119,8 @@ TEST_F(Spawning, AFlightBeginsWhereAndHowLargeTheCellStoodInTheQueue) {
     const Rect queued = ScreenRect(cell->Entity());
     _field.SpawnNext({cell}, {});
     const Rect flying = ScreenRect(cell->Entity());
-    EXPECT_LT(glm::distance(queued.Min(), flying.Min()) + glm::distance(queued.Max(), flying.Max()), 0.1F);
+    EXPECT_LT(glm::distance(queued.Center(), flying.Center()), 0.1F);
+    EXPECT_NEAR(cell->Entity().Scale().x, 1.8F, 0.25F);
     ComeToRest();
   }
 }
