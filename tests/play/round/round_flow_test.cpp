@@ -1,5 +1,8 @@
 #include "foundation/events/board_events.hpp"
 #include "foundation/events/round_events.hpp"
+#include "foundation/scopes/injection.hpp"
+#include "mechanics/queue/streak_component.hpp"
+#include "mechanics/round/mechanic_controller.hpp"
 #include "play/support/trial_test.hpp"
 
 namespace hexfold {
@@ -61,6 +64,35 @@ TEST_F(RoundFlowTest, ARefillAskedForDuringADropWaitsItsTurn) {
 
   EXPECT_EQ(CellCount(), 1 + 6 + 1);
   EXPECT_EQ(State()["queue"].size(), 1);
+}
+
+TEST_F(RoundFlowTest, ARefillLooksOnceMoreForItsQueueAndThenGivesUp) {
+  PlayTrial();
+  Do("cells 0,0=8; queue 1");
+  Node& stray = Node::Create("stray");
+  RoundScope::Current().Get<board::IRoundController>().RegisterComponent(stray.Add<mechanics::StreakComponent>(),
+                                                                         board::ComponentType::Streak);
+  stray.Destroy();
+  Do("wait 0.1; drag 0 0 4 4; settle");
+  EXPECT_EQ(CellCount(), 2);
+
+  World::Current().Find<mechanics::StreakComponent>()->GetNode().Destroy();
+  Do("wait 0.1");
+  Bus().DispatchEvent(CustomEventType::SpawnNextCells);
+  Do("wait 1");
+  EXPECT_EQ(_log.TakeErrors("the board or the queue is not registered"), 1);
+}
+
+TEST_F(RoundFlowTest, ACellTakenFromTheQueueIsNoLongerScaledByItsAppearance) {
+  PlayTrial();
+  auto& queue = *World::Current().Find<mechanics::StreakComponent>();
+  queue.SetNextQuery({1, 2, 4});
+  queue.GetNextCell();
+  Node& taken = queue.GetNextCell()->Entity();
+  EXPECT_EQ(taken.Scale(), Vec2{1});
+  taken.SetScale(2);
+  Do("wait 0.5");
+  EXPECT_EQ(taken.Scale(), Vec2{2});
 }
 
 TEST_F(RoundFlowTest, TheLastGoalWinsTheRoundOnce) {
