@@ -10,6 +10,7 @@
 #include "cheats/tabs/inventory_tabs.hpp"
 #include "cheats/tabs/levels_tab.hpp"
 #include "cheats/tabs/progress_tab.hpp"
+#include "engine/base/scope_guard.hpp"
 #include "foundation/assets/prefab_factory.hpp"
 #include "foundation/clock/time_service.hpp"
 #include "foundation/safe_area/screen_fitting.hpp"
@@ -28,6 +29,7 @@
 #include "meta/economy/reward_service.hpp"
 #include "meta/haptics/haptic_service.hpp"
 #include "meta/notifications/notification_scheduler.hpp"
+#include "meta/portal/tarvoplay_service.hpp"
 #include "meta/store/offer_service.hpp"
 #include "ui/hud/roots/hud_layout.hpp"
 #include "ui/windows/core/window_manager.hpp"
@@ -41,8 +43,23 @@ namespace hexfold::app {
 class RootLifetimeScope::Members {
  public:
   Members() {
+    // No component may outlive the services that it was given.
+    ScopeGuard undo([this] {
+      for (const Ref<Node>& node : _keptNodes) {
+        node->SetActive(false);
+        node->Destroy();
+      }
+    });
     Register();
-    StartEntryPoints();
+    Initialize();
+    undo.Dismiss();
+  }
+
+  // A frame after the services were built.
+  void Start() {
+    _energyTicks.Start();
+    _roundRewards.Start();
+    AddKept<Bootstrap>("[Bootstrap]");
   }
 
  private:
@@ -83,8 +100,7 @@ class RootLifetimeScope::Members {
     _scope.Add<mechanics::ILevelManager>(_levels);
   }
 
-  // Components start in the next frame, in the order in which they are made.
-  void StartEntryPoints() {
+  void Initialize() {
     AddKept<ApplicationLifecycleListener>("[ApplicationLifecycle]");
     AddKept<TtlCleanupEntryPoint>("[TtlCleanup]");
     AddCheatTools();
@@ -93,11 +109,8 @@ class RootLifetimeScope::Members {
     _haptics.Initialize();
     _audio.Initialize();
     _music.Initialize();
+    _portal.Initialize(/*hasPortal=*/false);
     _reminders.Initialize();
-
-    _energyTicks.Start();
-    _roundRewards.Start();
-    AddKept<Bootstrap>("[Bootstrap]");
   }
 
   void AddCheatTools() {
@@ -118,6 +131,7 @@ class RootLifetimeScope::Members {
   T& AddKept(std::string name) {
     Node& node = Node::Create(std::move(name));
     World::Current().KeepAcrossLoads(node);
+    _keptNodes.emplace_back(&node);
     T& component = node.Add<T>();
     _scope.Inject(component);
     return component;
@@ -149,6 +163,7 @@ class RootLifetimeScope::Members {
   Settings<meta::NotificationSettingsIOS> _ios = OptionalSettings<meta::NotificationSettingsIOS>();
   Settings<meta::NotificationCalendar> _calendar = OptionalSettings<meta::NotificationCalendar>();
 
+  std::vector<Ref<Node>> _keptNodes;
   ApplicationScope _scope;
 
   ui::HUDLayoutRegistry _hudLayout;
@@ -180,6 +195,7 @@ class RootLifetimeScope::Members {
   meta::HapticService _haptics{_events, _gameSettings};
   meta::AudioService _audio{_events, *_audioMapping, _bank, _gameSettings};
   meta::MusicPlayer _music{_events, *_musicConfig, _gameSettings};
+  meta::TarvoplayService _portal{_events};
 
   ui::WindowAnimationRegistry _windowAnimations{*_animationConfig};
   ui::WindowManager _windows{_assets, _windowAnimations, *_animationConfig, *_preloadConfig, _audio, _scope};
@@ -204,12 +220,17 @@ void RootLifetimeScope::OnCreated() {
   UniqHash::Clear();
   SafeAreaInfo::Initialize();
   LandscapeCanvasScaler::Install(*this);
+  World::Current().SceneFailed.Add(this, StartupNotice::Show);
   try {
     _localization = std::make_unique<Localization>(*OptionalSettings<LocalizationSettings>());
     _members = std::make_unique<Members>();
   } catch (const std::exception& error) {
     StartupNotice::Report(error);
   }
+}
+
+void RootLifetimeScope::OnStarted() {
+  if (_members) _members->Start();
 }
 
 void RootLifetimeScope::OnDestroyed() { _members.reset(); }

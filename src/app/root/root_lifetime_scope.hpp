@@ -16,6 +16,7 @@ class RootLifetimeScope : public Component {
 
  protected:
   void OnCreated() override;
+  void OnStarted() override;
   void OnDestroyed() override;
 
  private:

@@ -17,16 +17,24 @@ CancellationToken Component::RunningToken() {
   return _running->Token();
 }
 
-void Component::Call(void (Component::*hook)()) {
+std::optional<std::string> Component::Call(void (Component::*hook)()) {
   try {
     (this->*hook)();
+    return std::nullopt;
   } catch (const std::exception& error) {
-    Log::Error("[Engine] {0} on '{1}' failed: {2}", ShortTypeName(typeid(*this)), _node->Name(), error.what());
+    std::string failure =
+        Format("[Engine] {0} on '{1}' failed: {2}", ShortTypeName(typeid(*this)), _node->Name(), error.what());
+    Log::Write(LogLevel::Error, failure);
+    return failure;
   }
 }
 
+void Component::SetUp(void (Component::*hook)()) {
+  if (const auto failure = Call(hook)) World::Current().FailSceneOf(*_node, *failure);
+}
+
 void Component::Create() {
-  if (!std::exchange(_isCreated, true)) Call(&Component::OnCreated);
+  if (!std::exchange(_isCreated, true)) SetUp(&Component::OnCreated);
 }
 
 void Component::UpdateRunning() {

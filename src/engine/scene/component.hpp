@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/base/describe.hpp"
 #include "engine/objects/object.hpp"
@@ -14,7 +15,7 @@ class Painter;
 
 // A behaviour or a look of a node. Content sets the fields listed in HEXFOLD_FIELDS, a scope hands it its services
 // through a public `Construct(IService&, IOptionalService*, ...)`, and the scene tree calls its hooks. A hook that
-// throws is logged, and the frame goes on.
+// throws is logged, and the frame goes on; but a failure to be created or started also ends the component's scene.
 class Component : public Object {
  public:
   Node& GetNode() const { return *_node; }
@@ -52,7 +53,9 @@ class Component : public Object {
   friend class Services;
   friend class World;
 
-  void Call(void (Component::*hook)());
+  // Gives the line that it has logged, when the hook throws.
+  std::optional<std::string> Call(void (Component::*hook)());
+  void SetUp(void (Component::*hook)());
   void Create();
   void UpdateRunning();
 

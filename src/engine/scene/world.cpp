@@ -32,7 +32,7 @@ World::~World() { Clear(); }
 std::shared_ptr<SceneOperation> World::LoadScene(std::string name, SceneLoadMode mode) {
   if (!AssetExists<Template>(SceneAddress(name))) return nullptr;
   auto operation = std::make_shared<SceneOperation>(SceneOperation{.SceneName = std::move(name)});
-  RunLoad(operation, mode).Forget("{0}");
+  RunLoad(operation, mode).Forget();
   return operation;
 }
 
@@ -45,7 +45,14 @@ Task<> World::RunLoad(std::shared_ptr<SceneOperation> operation, SceneLoadMode m
   });
 
   co_await NextFrame();
-  const auto source = LoadAsset<Template>(SceneAddress(operation->SceneName));
+  TemplatePtr source;
+  try {
+    source = LoadAsset<Template>(SceneAddress(operation->SceneName));
+  } catch (const std::exception& error) {
+    Log::Write(LogLevel::Error, error.what());
+    SceneFailed.Raise(error.what());
+    co_return;
+  }
   operation->Progress = SceneOperation::kReady;
   while (!operation->AllowActivation) co_await NextFrame();
   // Scenes go only where destroyed nodes do: with no hook or listener of theirs on the stack.
@@ -66,8 +73,18 @@ Scene& World::Activate(const Template& source, SceneLoadMode mode) {
   if (_activeScene == nullptr) _activeScene = &scene;
   scene._holder->Awaken();
   InvalidateLayout();
-  SceneLoaded.Raise(scene);
+  if (!scene._hasFailed) SceneLoaded.Raise(scene);
   return scene;
+}
+
+void World::FailSceneOf(const Node& node, std::string_view reason) {
+  // The copy of a template is the concern of whoever made it, and a kept node has no scene.
+  const Node* top = &node;
+  while (top->_parent != nullptr && !top->_source) top = top->_parent;
+  const auto scene = std::ranges::find(_scenes, top, [](const auto& loaded) { return loaded->_holder.get(); });
+  if (scene == _scenes.end() || std::exchange((*scene)->_hasFailed, true)) return;
+  (*scene)->_holder->SetActive(false);
+  SceneFailed.Raise(reason);
 }
 
 std::shared_ptr<SceneOperation> World::UnloadScene(std::string name) {
@@ -142,7 +159,7 @@ void World::StartComponents() {
       }
       _updating.push_back(component);
       _lateUpdating.push_back(component);
-      component->Call(&Component::OnStarted);
+      component->SetUp(&Component::OnStarted);
     }
   }
 }
@@ -158,6 +175,9 @@ void World::RunHook(std::vector<Ref<Component>>& components, void (Component::*h
 }
 
 void World::DestroyDoomed() {
+  for (std::size_t i = _scenes.size(); i-- > 0;) {
+    if (_scenes[i]->_hasFailed) Remove(*_scenes[i]);
+  }
   while (!_doomed.empty()) {
     for (const Ref<Node>& node : std::exchange(_doomed, {})) {
       if (node) node->DestroyNow();

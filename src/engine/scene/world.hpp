@@ -25,6 +25,7 @@ class Scene {
   explicit Scene(std::unique_ptr<Node> holder) : _holder(std::move(holder)) {}
 
   std::unique_ptr<Node> _holder;
+  bool _hasFailed = false;
 };
 
 enum class SceneLoadMode {
@@ -43,6 +44,9 @@ struct SceneOperation {
 };
 
 // The scene tree: the loaded scenes, the nodes kept across loads, and the components' share of a frame.
+//
+// A scene is set up whole or not at all. When one of its own components throws on being created or started, the others
+// may have been left without their services, so the scene stops at once and goes at the end of the frame.
 class World : public Ambient<World> {
  public:
   World();
@@ -96,6 +100,8 @@ class World : public Ambient<World> {
   void Clear();
 
   Signal<Scene&> SceneLoaded;
+  // With the reason, which has been logged: a scene's file is bad, or the scene could not be set up.
+  Signal<std::string_view> SceneFailed;
 
  private:
   friend class Component;
@@ -105,6 +111,7 @@ class World : public Ambient<World> {
   Node& ActiveSceneNode() const { return _activeScene != nullptr ? *_activeScene->_holder : *_kept; }
   void QueueStart(Component& component) { _starting.emplace_back(&component); }
   void QueueDestruction(Node& node) { _doomed.emplace_back(&node); }
+  void FailSceneOf(const Node& node, std::string_view reason);
 
   Task<> RunLoad(std::shared_ptr<SceneOperation> operation, SceneLoadMode mode);
   Task<> RunUnload(std::shared_ptr<SceneOperation> operation);

@@ -15,6 +15,7 @@ bool IsSceneLoaded(const std::string& sceneName) { return World::Current().FindS
 
 SceneService::SceneService(ISceneTransition& transition) : _transition(transition) {
   World::Current().SceneLoaded.Add(this, &SceneService::OnSceneLoaded);
+  World::Current().SceneFailed.Add(this, &SceneService::OnSceneFailed);
 }
 
 Task<> SceneService::LoadAsync(std::string sceneName, Progress progress) {
@@ -133,6 +134,7 @@ Task<> SceneService::AwaitOperation(std::shared_ptr<SceneOperation> operation, P
     if (operation->Progress >= SceneOperation::kReady) operation->AllowActivation = true;
     co_await NextFrame();
   }
+  if (token.IsCancelled() && !IsSceneLoaded(operation->SceneName)) co_await CancelWith(token);
   if (progress) progress(1);
 }
 
@@ -141,6 +143,12 @@ void SceneService::OnSceneLoaded(const Scene& scene) {
   if (_arrivingScenes.erase(scene.Name()) == 0) return;
   _keepAliveAdditiveScenes.insert(scene.Name());
   if (scene.Name() != _wantedScene) SetVisible(scene.Name(), false);
+}
+
+// The failure has been reported. Whoever waits for the scene must not go on as if it stood.
+void SceneService::OnSceneFailed(std::string_view /*reason*/) {
+  BeginOperation({});
+  UncoverIfLeftCovered();
 }
 
 }  // namespace hexfold::inline foundation

@@ -1,7 +1,7 @@
 #pragma once
 
 // Shows scenes, and covers every real load with the transition. Nothing is queued: a new operation cancels the one
-// before it, unless that one's scene already stands.
+// before it, unless that one's scene already stands. So does a scene that fails.
 
 #include <functional>
 #include <memory>
@@ -56,6 +56,7 @@ class SceneService final : public Object, public ISceneService {
                                   CancellationToken token);
   Task<> AwaitOperation(std::shared_ptr<SceneOperation> operation, Progress progress, CancellationToken token);
   void OnSceneLoaded(const Scene& scene);
+  void OnSceneFailed(std::string_view reason);
 
   ISceneTransition& _transition;
   std::set<std::string> _keepAliveAdditiveScenes;

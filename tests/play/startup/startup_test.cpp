@@ -4,6 +4,7 @@
 #include "engine/graphics/image.hpp"
 #include "engine/graphics/label.hpp"
 #include "engine/platform/content_folders.hpp"
+#include "engine/scene/component_registry.hpp"
 #include "engine/ui/canvas.hpp"
 #include "foundation/states/fade_transition.hpp"
 #include "play/support/play_test.hpp"
@@ -15,6 +16,10 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+struct Unservable : Component {
+  void Construct(Unservable& /*missingService*/) {}
+};
 
 class StartupTest : public PlayTest {
  protected:
@@ -107,7 +112,39 @@ TEST_F(StartupTest, BadContentAtAnyStageOfTheStartIsToldOnTheScreen) {
 
     EXPECT_NE(playtest::FindVisible("startupNotice"), nullptr) << file;
     EXPECT_EQ(_log.TakeErrors(file), 1);
-    _log.TakeErrors("Scene 'Main' is not loaded.");
+  }
+}
+
+TEST_F(StartupTest, ASceneThatCannotBeSetUpIsToldOnceAndTakenOutOfPlay) {
+  struct Case {
+    const char* File;
+    const char* Fault;
+    const char* Scene;
+  };
+  const Case kCases[] = {
+      {"scenes/UI.json", R"({"nonsense": 1})", "UI"},
+      // Fails as the HUD is injected, before Play has its services: there is no round scope yet.
+      {"scenes/UI.json", R"({"children": {"hud": {"children": {"mainHud": {"FieldComponent": {}}}}}})", "UI"},
+      {"scenes/Core.json", R"({"nonsense": 1})", "Core"},
+      // Fails once the board and the boosters have been given the round's services.
+      {"scenes/Core.json", R"({"children": {"roundInterface": {"children": {"last": {"Unservable": {}}}}}})", "Core"},
+  };
+  for (const auto& [file, fault, scene] : kCases) {
+    SCOPED_TRACE(fault);
+    Overlay(file, fault);
+    LaunchWithoutSettling();
+    ComponentRegistry::Current().Add<Unservable>();
+    Do("wait 4; events");
+    if (playtest::FindVisible("playButton") != nullptr) Do("tap playButton; wait 2");
+    Do("set Undo 7; set Coins 7; wait 1");
+
+    EXPECT_EQ(_log.TakeErrors(""), 1);
+    EXPECT_EQ(World::Current().FindScene(scene), nullptr);
+    EXPECT_NE(playtest::FindVisible("startupNotice"), nullptr);
+    EXPECT_EQ(World::Current().Find<FadeScreen>()->GetNode().Find<Image>()->GetColor().A, 0);
+    EXPECT_THAT(StateEvents(), testing::Not(testing::Contains("Start")));
+    Quit();
+    Overlay(file, "{}");
   }
 }
 
