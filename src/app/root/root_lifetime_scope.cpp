@@ -20,6 +20,7 @@
 #include "foundation/settings/localization_service.hpp"
 #include "foundation/utilities/uniq_hash.hpp"
 #include "mechanics/boosters/booster_inventory.hpp"
+#include "mechanics/level_files/level_files.hpp"
 #include "mechanics/levels/level_manager.hpp"
 #include "mechanics/rewards/round_reward_service.hpp"
 #include "meta/android/android_notification_backend.hpp"

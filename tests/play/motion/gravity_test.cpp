@@ -5,6 +5,7 @@
 #include "engine/window/gl_window.hpp"
 #include "engine/window/window_picture.hpp"
 #include "mechanics/gravity/blick_wave_tile.hpp"
+#include "mechanics/level_files/level_files.hpp"
 #include "mechanics/levels/cheat_level_service.hpp"
 #include "play/motion/motion_test.hpp"
 

@@ -1,9 +1,9 @@
 #include <bit>
 
-#include "engine/content/read.hpp"
 #include "foundation/states/state_machine.hpp"
 #include "foundation/utilities/text.hpp"
 #include "mechanics/goals/goal_manager.hpp"
+#include "mechanics/level_files/level_files.hpp"
 #include "mechanics/round/mechanic_controller.hpp"
 #include "meta/economy/booster_inventory.hpp"
 #include "meta/windows/window_manager.hpp"
