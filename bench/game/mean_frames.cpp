@@ -22,7 +22,7 @@ OffsetCoord FromCentre(int direction, int steps) {
 
 OffsetCoord Trigger() { return FromCentre(kCascadeSteps, 1); }
 
-// Only the centre is free. Pairs of 1, 4, 16, 64 and 256 point at it, so the 1 that moves in merges with each in turn.
+// Only the centre is free. Lines of 1, 4, 16, 64 and 256 point at it, so the 1 that moves in merges with each in turn.
 // The other cells are 2, 8 and 32, with no two alike side by side.
 void FillBoard(playtest::Driver& driver) {
   std::map<OffsetCoord, int> cells;
@@ -32,8 +32,9 @@ void FillBoard(playtest::Driver& driver) {
       cells[{column, row}] = 2 << 2 * ((cube.x - cube.y + 3 * kBoardSide) % 3);
     }
   }
-  for (int step = 0; step < kCascadeSteps; ++step)
-    cells[FromCentre(step, 1)] = cells[FromCentre(step, 2)] = 1 << 2 * step;
+  for (int step = 0; step < kCascadeSteps; ++step) {
+    for (int distance = 1; distance <= kBoardSide / 2; ++distance) cells[FromCentre(step, distance)] = 1 << 2 * step;
+  }
   cells[Trigger()] = 1;
   cells.erase(kCentre);
 
