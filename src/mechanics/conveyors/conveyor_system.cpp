@@ -22,6 +22,8 @@ ConveyorSystem::ConveyorSystem(IEventManager& events, const ILevelManager& level
   events.AddEventListeners(CustomEventType::ChainComplete, this, &ConveyorSystem::OnTurnEnd);
   events.AddEventListeners(CustomEventType::GameOver, this, &ConveyorSystem::OnGameEnd);
   events.AddEventListeners(CustomEventType::LevelComplete, this, &ConveyorSystem::OnGameEnd);
+  events.AddEventListeners(CustomEventType::Pause, this, &ConveyorSystem::OnPause);
+  events.AddEventListeners(CustomEventType::Resume, this, &ConveyorSystem::OnResume);
   round.Ended.Add(this, &ConveyorSystem::OnGameEnd);
 }
 

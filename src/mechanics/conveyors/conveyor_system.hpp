@@ -32,6 +32,8 @@ class ConveyorSystem final : public Object {
   void OnGameStart();
   void OnPlayerMoved(const MovePerformedEvent& /*move*/) { _ticked = false; }
   void OnTurnEnd();
+  void OnPause() { _view.SetPaused(true); }
+  void OnResume() { _view.SetPaused(false); }
   void OnGameEnd();
 
   void BuildStaticArrows(const Ring& ring);

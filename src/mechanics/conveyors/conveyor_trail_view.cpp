@@ -1,5 +1,6 @@
 #include "mechanics/conveyors/conveyor_trail_view.hpp"
 
+#include "engine/motion/animator.hpp"
 #include "engine/tasks/frame_clock.hpp"
 
 namespace hexfold::mechanics {
@@ -17,6 +18,14 @@ void ConveyorTrailView::StartTrail(const std::vector<OffsetCoord>& ring, int dir
 void ConveyorTrailView::PlayCue(float duration) {
   for (const Ref<ConveyorTrail>& trail : _trails) {
     if (trail) trail->CueUntil(TimeNow() + duration);
+  }
+}
+
+void ConveyorTrailView::SetPaused(bool isPaused) {
+  for (const Ref<ConveyorTrail>& trail : _trails) {
+    if (!trail) continue;
+    trail->SetEnabled(!isPaused);
+    for (Animator* animator : trail->GetNode().FindAllInChildren<Animator>()) animator->SetSpeed(isPaused ? 0 : 1);
   }
 }
 

@@ -21,6 +21,8 @@ class ConveyorTrailView final : public board::IConveyorArrows, public Object {
   void StartTrail(const std::vector<OffsetCoord>& ring, int direction, const board::ConveyorAnimationConfig& config);
   // Announces a turn.
   void PlayCue(float duration);
+  // Paused, the arrows stay as they are.
+  void SetPaused(bool isPaused);
   void ClearTrails();
 
   // A still arrow along a direction of `CubeCoord`. False when the tile has one already or there is no template.

@@ -24,6 +24,8 @@ BlickWaveSystem::BlickWaveSystem(IEventManager& events, const ILevelManager& lev
   events.AddEventListeners(CustomEventType::Start, this, &BlickWaveSystem::OnGameStart);
   events.AddEventListeners(CustomEventType::GameOver, this, &BlickWaveSystem::Cleanup);
   events.AddEventListeners(CustomEventType::LevelComplete, this, &BlickWaveSystem::Cleanup);
+  events.AddEventListeners(CustomEventType::Pause, this, &BlickWaveSystem::OnPause);
+  events.AddEventListeners(CustomEventType::Resume, this, &BlickWaveSystem::OnResume);
   round.Ended.Add(this, &BlickWaveSystem::Cleanup);
 }
 
@@ -33,6 +35,7 @@ void BlickWaveSystem::OnPrepareField() {
 }
 
 void BlickWaveSystem::OnGameStart() {
+  _isPaused = false;
   if (!_prefab || !_config || !_gravity) return;
   BuildTiles();
   if (!_glints.empty()) RunWavesAsync().CancelWith(_waves.Token()).Forget();
@@ -69,7 +72,7 @@ void BlickWaveSystem::BuildTiles() {
 Task<> BlickWaveSystem::RunWavesAsync() {
   while (true) {
     co_await Delay(CosmeticRandom().Range(_config->IntervalMin, _config->IntervalMax));
-    TriggerWave();
+    if (!_isPaused) TriggerWave();
   }
 }
 

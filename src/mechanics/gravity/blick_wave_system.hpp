@@ -45,6 +45,8 @@ class BlickWaveSystem final : public Object {
 
   void OnPrepareField();
   void OnGameStart();
+  void OnPause() { _isPaused = true; }
+  void OnResume() { _isPaused = false; }
   void Cleanup();
 
   void BuildTiles();
@@ -60,6 +62,7 @@ class BlickWaveSystem final : public Object {
   std::shared_ptr<const GravityConfig> _gravity;
   std::vector<Glint> _glints;
   CancellationSource _waves;
+  bool _isPaused = false;
 };
 
 }  // namespace hexfold::mechanics

@@ -1,3 +1,5 @@
+#include "engine/render/picture_grid.hpp"
+#include "engine/render/scene_picture.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "play/support/trial_test.hpp"
@@ -26,13 +28,22 @@ class FeelTest : public TrialTest {
     return count;
   }
 
+  // By what decides whether a frame is drawn, over every frame of twenty seconds.
   bool StandsStill() {
-    const auto picture = [this](std::string_view wait) {
-      Do(Format("wait {0}; shot {1}", wait, (_data.Path() / "shot.png").string()));
-      return _data.Read("shot.png");
+    const auto nextPicture = [this] {
+      Driver().Step();
+      DrawList list;
+      CollectScene(list);
+      PictureGrid picture;
+      picture.Read(list);
+      return picture;
     };
-    const std::string first = picture("1");
-    return picture("0.37") == first && picture("7") == first;
+    Driver().Wait(1);
+    const PictureGrid first = nextPicture();
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+      if (nextPicture() != first) return false;
+    }
+    return true;
   }
 };
 
@@ -50,8 +61,15 @@ TEST_F(FeelTest, TheMainScreenAndThePauseWindowStandStill) {
                "conveyors": [{"cells": [{"coord": [1, 1]}, {"coord": [1, 2]}, {"coord": [2, 1]}]}]})");
   Launch();
   EXPECT_TRUE(StandsStill());
-  Do("play trial; wait 6; tap pauseButton; settle");
+  Do("play trial; wait 6; tap pauseButton; settle; wait 2");
   EXPECT_TRUE(StandsStill());
+
+  Do("tap continueButton; settle");
+  const Node* arrow = playtest::FindVisible("chevron");
+  ASSERT_NE(arrow, nullptr);
+  const Vec2 before = LocalToScreen(*arrow);
+  Do("wait 0.2");
+  EXPECT_NE(LocalToScreen(*arrow), before);
 }
 
 }  // namespace
