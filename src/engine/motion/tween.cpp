@@ -205,7 +205,7 @@ TweenHandle TweenRunner::Start(Sequence sequence) {
 }
 
 void TweenRunner::Advance(float seconds) {
-  // By index, because completion steps play further tweens.
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, because completion steps play further tweens.
   for (std::size_t i = 0, count = _motions.size(); i < count; ++i) _motions[i]->Advance(seconds);
 
   // What a motion's callbacks own is released only once the list is in order again.

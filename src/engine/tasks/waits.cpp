@@ -25,7 +25,7 @@ void Scheduler::ResumeDue() {
   // Nine frames of 1/60 s must count as 0.15 s, whichever way the floats were rounded.
   constexpr double kTolerance = 1e-5;
   const FrameClock& clock = FrameClock::Current();
-  // By index, because a resumed task adds its next wait to the list.
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, because a resumed task adds its next wait to the list.
   for (std::size_t i = 0, count = _waits.size(); i < count; ++i) {
     Wait& wait = _waits[i];
     if (wait.Frame < clock.Frame() && wait.Time <= clock.Now(wait.Kind) + kTolerance) wait.Done.SetResult();

@@ -92,7 +92,8 @@ constexpr std::string_view kTypeName = std::is_same_v<T, bool>           ? "Bool
 
 void Flatten(const Json& token, const std::string& path, nlohmann::ordered_map<std::string, std::string>& leaves) {
   if (token.is_object()) {
-    for (const auto& [name, member] : token.items()) Flatten(member, path.empty() ? name : path + "." + name, leaves);
+    const std::string prefix = path.empty() ? path : path + ".";
+    for (const auto& [name, member] : token.items()) Flatten(member, prefix + name, leaves);
   } else if (token.is_array()) {
     for (std::size_t i = 0; i < token.size(); ++i) Flatten(token[i], Format("{0}[{1}]", path, i), leaves);
   } else if (!token.is_null()) {

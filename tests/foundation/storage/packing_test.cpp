@@ -36,7 +36,7 @@ TEST(PackedSave, IsWhatTheStandardToolsReadAndWrite) {
     const std::string ours = StringZip::GetZip(kDocument, type);
     const std::string body = ours.substr(static_cast<std::size_t>(length));
     EXPECT_EQ(Shell("base64 -d in | gunzip", body), kDocument);
-    EXPECT_EQ(Shell("cat in | " + digest, body) + body, ours);
+    EXPECT_EQ(Shell(Format("cat in | {0}", digest), body).append(body), ours);
   }
 }
 

@@ -158,7 +158,8 @@ TEST_F(SaveFileTest, AKilledProcessLeavesItsLastSaveOrTheOneUnderWay) {
     if (child == 0) {
       // Tells of each completed save, and first of the one that it found.
       auto file = Launch(disk);
-      while (write(channel[1], &version, sizeof version) > 0 && file.SaveFile(Version(++version), i % 2 == 0)) {
+      while (write(channel[1], &version, sizeof version) > 0 && file.SaveFile(Version(version + 1), i % 2 == 0)) {
+        ++version;
       }
       _exit(EXIT_FAILURE);
     }
