@@ -39,7 +39,26 @@ void TileGrid::BuildField(const std::vector<OffsetCoord>& tiles) {
   _center = CenterOf(tiles);
   _board.Nodes.Root.SetPosition(-_center);
   for (const OffsetCoord tile : tiles) AddExtraSlotCell(tile);
+  DarkenLoneGaps();
   RefreshLayoutFit();
+}
+
+// The sky seen through a gap of one tile would pass for a tile, so such a gap gets a backing without a face.
+void TileGrid::DarkenLoneGaps() {
+  const auto isTile = [this](OffsetCoord coord) { return _board.Model.CellsEmpty.Contains(coord); };
+  for (const OffsetCoord tile : _board.Model.CellsEmpty.Keys()) {
+    const OffsetCoord below{tile.Col, tile.Row + 1};
+    if (isTile(below) || !std::ranges::all_of(NeighboursOf(below), isTile)) continue;
+    ICellEntity* view = _board.Factory.Create(CellType::Simple);
+    if (view == nullptr) return;
+    PlaceBacking(*view, below);
+    view->Entity().Destroy();
+  }
+}
+
+void TileGrid::PlaceBacking(ICellEntity& tile, OffsetCoord coord) {
+  const auto* field = tile.Entity().Find<CellField>();
+  if (field != nullptr && field->Backing() != nullptr) PlaceOnTile(*field->Backing(), _board.Nodes.Backings, coord);
 }
 
 void TileGrid::AddExtraSlotCell(OffsetCoord coord) {
@@ -51,8 +70,7 @@ void TileGrid::AddExtraSlotCell(OffsetCoord coord) {
   PlaceOnEmptyLayer(view->Entity(), coord);
   // A bought tile appears behind its price tag, which is still fading away.
   view->Entity().SetSiblingIndex(0);
-  const auto* field = view->Entity().Find<CellField>();
-  if (field != nullptr && field->Backing() != nullptr) PlaceOnTile(*field->Backing(), _board.Nodes.Backings, coord);
+  PlaceBacking(*view, coord);
 }
 
 void TileGrid::PlaceOnEmptyLayer(Node& tile, OffsetCoord coord) {

@@ -26,6 +26,9 @@ class TileGrid final : public IFieldExtraSlotLayer, public IFieldArrowLayer {
   Node& FieldTransform() const override { return _board.Nodes.Root; }
 
  private:
+  void DarkenLoneGaps();
+  void PlaceBacking(ICellEntity& tile, OffsetCoord coord);
+
   BoardContext& _board;
   Ref<FieldSafeZoneFitter> _fitter;
   Vec2 _center{0};
