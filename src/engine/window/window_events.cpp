@@ -37,9 +37,11 @@ void WindowEvents::CatchQuitSignals() {
 
 WindowEvents::WindowEvents(GlWindow& window, Engine& engine) : _window(window), _engine(engine) { FitScreen(); }
 
-void WindowEvents::Pump() {
+bool WindowEvents::Pump() {
   FollowTextField();
-  for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+  int count = 0;
+  for (SDL_Event event; SDL_PollEvent(&event) != 0; ++count) Handle(event);
+  return count > 0;
 }
 
 void WindowEvents::Wait(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }

@@ -19,7 +19,8 @@ class WindowEvents {
 
   WindowEvents(GlWindow& window, Engine& engine);
 
-  void Pump();
+  // Tells whether anything has happened.
+  bool Pump();
   // Returns early when there is something to pump.
   static void Wait(int milliseconds);
 

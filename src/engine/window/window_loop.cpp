@@ -11,6 +11,10 @@ namespace {
 constexpr std::chrono::nanoseconds kFrameTime{1'000'000'000 / 60};
 // How often a minimised game looks for reminders that have fallen due.
 constexpr int kPausedPollMilliseconds = 200;
+// Collecting the picture is most of a still frame's work. After half a second with no change and no event it is done
+// for every third frame, so what then moves by itself shows two frames late at the worst.
+constexpr int kFramesBeforeResting = 30;
+constexpr int kRestingInterval = 3;
 
 }  // namespace
 
@@ -34,7 +38,7 @@ void WindowLoop::Run() {
     } else {
       SleepUntilNextFrame();
     }
-    _events.Pump();
+    if (_events.Pump()) _stillFrames = 0;
     if (!_engine.IsPaused()) RunFrame();
   }
   Log::Debug("[Window] Drew {0} of {1} frames.", _framesDrawn, FrameClock::Current().Frame());
@@ -43,7 +47,7 @@ void WindowLoop::Run() {
 void WindowLoop::RunFrame() {
   const Clock::time_point now = Clock::now();
   _engine.Step(std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count());
-  DrawIfChanged();
+  if (++_stillFrames < kFramesBeforeResting || _stillFrames % kRestingInterval == 0) DrawIfChanged();
 }
 
 void WindowLoop::DrawIfChanged() {
@@ -53,6 +57,7 @@ void WindowLoop::DrawIfChanged() {
     _picture.Draw({RoundToInt(area.X), RoundToInt(area.Y), RoundToInt(area.Width), RoundToInt(area.Height)});
     _window.Present();
     ++_framesDrawn;
+    _stillFrames = 0;
   }
 }
 

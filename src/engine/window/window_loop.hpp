@@ -33,6 +33,7 @@ class WindowLoop {
   Clock::time_point _lastFrame;
   Clock::time_point _nextFrame;
   std::int64_t _framesDrawn = 0;
+  std::int64_t _stillFrames = 0;
 };
 
 }  // namespace hexfold::inline engine
