@@ -9,7 +9,7 @@ namespace hexfold::bench {
 
 // The mean drawn frame while a full 7x7 board merges five times over,
 Json MeasureCascade(playtest::Driver& driver);
-// while the same board lies under gravity's moving arrows,
+// while the same board lies under gravity's arrows and their glint,
 Json MeasureGravity(playtest::Driver& driver);
 // and while the pause window opens and closes above it.
 Json MeasureWindow(playtest::Driver& driver);
