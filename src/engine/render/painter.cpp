@@ -15,7 +15,7 @@ namespace {
 std::uint64_t HashOf(const Vertex& vertex) {
   static_assert(sizeof(Vertex) == 12 * sizeof(float), "padding would differ between equal vertices");
   std::array<std::uint64_t, 6> words;
-  std::memcpy(words.data(), &vertex, sizeof words);
+  std::memcpy(words.data(), std::as_bytes(std::span(&vertex, 1)).data(), sizeof words);
   std::uint64_t hash = 0;
   for (const std::uint64_t word : words) hash = MixHash(hash, word);
   return hash;
