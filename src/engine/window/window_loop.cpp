@@ -47,7 +47,8 @@ void WindowLoop::Run() {
 void WindowLoop::RunFrame() {
   const Clock::time_point now = Clock::now();
   _engine.Step(std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count());
-  if (++_stillFrames < kFramesBeforeResting || _stillFrames % kRestingInterval == 0) DrawIfChanged();
+  ++_stillFrames;
+  if (_stillFrames < kFramesBeforeResting || _stillFrames % kRestingInterval == 0) DrawIfChanged();
 }
 
 void WindowLoop::DrawIfChanged() {
