@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 namespace hexfold::board {
 
@@ -29,14 +30,22 @@ class SettleState {
   void EndSystemPass() { _pendingSystemPasses = std::max(_pendingSystemPasses - 1, 0); }
   void SetGravityAnimating(bool value) { _isGravityResolving = value; }
 
-  Hold BeginWork() { return Hold(_work); }
-  Hold BeginWalk() { return Hold(_walks); }
+  Hold BeginWork() { return Begin(_work); }
+  Hold BeginWalk() { return Begin(_walks); }
+  // Stands still on a board that is stuck, and goes up on one that is kept busy.
+  std::uint64_t HoldsBegun() const { return _holdsBegun; }
   void ForgetSystemPasses() {
     _pendingSystemPasses = 0;
     _isGravityResolving = false;
   }
 
  private:
+  Hold Begin(int& count) {
+    ++_holdsBegun;
+    return Hold(count);
+  }
+
+  std::uint64_t _holdsBegun = 0;
   int _work = 0;
   int _walks = 0;
   int _pendingSystemPasses = 0;

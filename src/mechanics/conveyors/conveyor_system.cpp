@@ -1,6 +1,5 @@
 #include "mechanics/conveyors/conveyor_system.hpp"
 
-#include "engine/base/log.hpp"
 #include "engine/tasks/waits.hpp"
 #include "mechanics/round/system_pass.hpp"
 
@@ -86,9 +85,8 @@ Task<> ConveyorSystem::RunTickAsync() {
 }
 
 Task<bool> ConveyorSystem::SettleAsync() {
-  const bool isStill = co_await WaitForStillBoardAsync(&_settle, _round.Token());
-  if (!isStill) Log::Error("[ConveyorSystem] IsSettled timeout — aborting conveyor tick.");
-  co_return isStill;
+  return WaitForStillBoardAsync(&_settle, _round.Token(),
+                                "[ConveyorSystem] IsSettled timeout — aborting conveyor tick.");
 }
 
 }  // namespace hexfold::mechanics

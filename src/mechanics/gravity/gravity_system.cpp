@@ -1,7 +1,6 @@
 #include "mechanics/gravity/gravity_system.hpp"
 
 #include "board/field/input_lock.hpp"
-#include "engine/base/log.hpp"
 #include "engine/base/scope_guard.hpp"
 #include "engine/tasks/waits.hpp"
 #include "mechanics/round/system_pass.hpp"
@@ -49,8 +48,8 @@ Task<> GravitySystem::RunGravityAsync() {
 
   co_await NextFrame();
   if (_generalConfig.PostResolveDelay > 0) co_await Delay(_generalConfig.PostResolveDelay);
-  const bool isStill = co_await WaitForStillBoardAsync(&_settle, _round.Token());
-  if (!isStill) Log::Error("[GravitySystem] IsSettled timeout — aborting gravity pass.");
+  const bool isStill = co_await WaitForStillBoardAsync(&_settle, _round.Token(),
+                                                       "[GravitySystem] IsSettled timeout — aborting gravity pass.");
   if (!_isRunning) co_return;
 
   if (isStill) co_await ShiftAsync();

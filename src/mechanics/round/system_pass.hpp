@@ -22,7 +22,8 @@ class [[nodiscard]] SystemPass {
 constexpr int MaxSettledWaitFrames = 300;
 
 // Gives true in a frame in which the board is settled and no cell walks, at once if that is now, and false after
-// `MaxSettledWaitFrames`. The answer holds only until the caller's next wait.
-Task<bool> WaitForStillBoardAsync(const board::SettleState* settle, CancellationToken round);
+// `MaxSettledWaitFrames`. The answer holds only until the caller's next wait. Giving up logs `timeoutText`: as an error
+// unless it is merely a quick player who has kept the board busy.
+Task<bool> WaitForStillBoardAsync(const board::SettleState* settle, CancellationToken round, const char* timeoutText);
 
 }  // namespace hexfold::mechanics

@@ -91,6 +91,18 @@ TEST_F(ConveyorTest, ATurnIsGivenUpWhenTheBoardNeverSettles) {
   EXPECT_EQ(TileOf(16), "2,1");
 }
 
+TEST_F(ConveyorTest, APlayerWhoKeepsTheBoardBusyIsNoError) {
+  PlayWithRings();
+  MoveUntilCue();
+  for (int second = 0; second < 6; ++second) {
+    const auto walk = Field().Settle().BeginWalk();
+    Do("wait 1");
+  }
+  Do("settle");
+  EXPECT_EQ(TileOf(16), "2,1");
+  EXPECT_EQ(State()["errors"], 0);
+}
+
 TEST_F(ConveyorTest, RingsStandStillOnceTheRoundIsOver) {
   const std::function<void()> endings[] = {[] { Bus().DispatchEvent(CustomEventType::GameOver); }, LeaveRound};
   for (const auto& end : endings) {

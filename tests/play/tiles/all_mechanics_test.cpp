@@ -52,8 +52,6 @@ TEST_P(AllMechanics, HurriedMovesLeaveEveryCellVisibleOnItsOwnTile) {
     const bool isLong = burst % 3 == 2;
     for (int left = isLong ? 40 : random.Range(2, 7); left > 0 && State()["window"].is_null(); --left) Hurry(random);
     Do("settle");
-    // Only a board that is kept busy for five seconds on end may make gravity or a ring give up a turn.
-    if (isLong) _log.TakeErrors("IsSettled timeout");
     ASSERT_EQ(playtest::FindBoardFault(), "") << "after burst " << burst;
     std::ranges::move(Events(), std::inserter(seen, seen.end()));
     if (!State()["window"].is_null()) Do("play trial");
