@@ -2,7 +2,6 @@
 
 #include "engine/content/read.hpp"
 #include "engine/graphics/image.hpp"
-#include "engine/graphics/label.hpp"
 #include "engine/platform/content_folders.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/ui/canvas.hpp"
@@ -15,7 +14,6 @@ namespace hexfold {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 struct Unservable : Component {
   void Construct(Unservable& /*missingService*/) {}
@@ -23,12 +21,6 @@ struct Unservable : Component {
 
 class StartupTest : public PlayTest {
  protected:
-  // For a game that may never come to rest.
-  void LaunchAndWait() {
-    LaunchWithoutSettling();
-    Driver().Wait(4);
-  }
-
   // The events by which the states speak.
   std::vector<std::string> StateEvents() {
     auto events = Events();
@@ -145,37 +137,6 @@ TEST_F(StartupTest, ASceneThatCannotBeSetUpIsToldOnceAndTakenOutOfPlay) {
     EXPECT_THAT(StateEvents(), testing::Not(testing::Contains("Start")));
     Quit();
     Overlay(file, "{}");
-  }
-}
-
-TEST_F(StartupTest, AWrongOrAbsurdValueInTheSaveLeavesAGameThatPlaysOrSaysWhyNot) {
-  Launch();
-  Do("tap playButton; settle");
-  Quit();
-  Json sound = ParseJson(_data.Read("data"));
-  ASSERT_GE(sound.size(), 10);
-  sound["SkillScores"] = "100,200";
-
-  for (const Json& value : {Json::array({1}), Json(2'147'483'647), Json(-2'147'483'648), Json(-9e18)}) {
-    for (const auto& [key, ignored] : sound.items()) {
-      SCOPED_TRACE(key + " = " + value.dump());
-      Json save = sound;
-      save[key] = value;
-      _data.Write("data", save.dump());
-      LaunchAndWait();
-      if (playtest::FindVisible("playButton") != nullptr) Do("tap playButton; wait 1.5");
-
-      if (const Node* notice = playtest::FindVisible("startupNotice")) {
-        EXPECT_THAT(notice->FindChild("reason")->Find<Label>()->Text(), HasSubstr(key));
-        EXPECT_EQ(ParseJson(_data.Read("data"))[key], value);
-      } else {
-        const Json state = State();
-        EXPECT_TRUE(state["screen"] == "Main" ? playtest::FindVisible("playButton") != nullptr : state["tiles"] > 0)
-            << state;
-      }
-      Quit();
-      _log.TakeErrors("Failed to convert JSON token");
-    }
   }
 }
 

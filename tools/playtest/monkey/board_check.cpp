@@ -17,21 +17,22 @@ std::string DescribeCell(const ICellEntity& cell, OffsetCoord tile) {
 }
 
 // Clips fade and shrink a view's children, so it takes a look at the images themselves.
-bool ShowsSolidImage(const Node& node) {
-  constexpr float kLeastAlpha = 0.9F;
+bool ShowsImage(const Node& node, float leastAlpha) {
   constexpr float kLeastScale = 0.8F;
   const auto* group = node.Find<CanvasGroup>();
-  if (!node.IsActiveInHierarchy() || (group != nullptr && group->Alpha < kLeastAlpha)) return false;
+  if (!node.IsActiveInHierarchy() || (group != nullptr && group->Alpha < leastAlpha)) return false;
   if (std::min(node.Scale().x, node.Scale().y) < kLeastScale) return false;
-  if (const auto* image = node.Find<Image>(); image != nullptr && image->GetColor().A >= kLeastAlpha) return true;
-  return std::ranges::any_of(node.Children(), [](const auto& child) { return ShowsSolidImage(*child); });
+  if (const auto* image = node.Find<Image>(); image != nullptr && image->GetColor().A >= leastAlpha) return true;
+  return std::ranges::any_of(node.Children(), [=](const auto& child) { return ShowsImage(*child, leastAlpha); });
 }
 
 std::string FindViewFault(const board::FieldComponent& field, OffsetCoord tile, const ICellEntity& view) {
   constexpr float kFarthestFromCenter = 1;
   if (!field.Model().CellsEmpty.Contains(tile)) return "stands on no tile";
   if (view.Coord() != tile) return Format("takes itself to be on {0},{1}", view.Coord().Col, view.Coord().Row);
-  if (!ShowsSolidImage(view.Entity())) return "is hidden, faded or shrunk";
+  // A booster dims the cells that it cannot be used on.
+  const float leastAlpha = RoundService<board::HexInputController2D>().IsBoosterSelectionMode() ? 0.3F : 0.9F;
+  if (!ShowsImage(view.Entity(), leastAlpha)) return "is hidden, faded or shrunk";
   const Vec2 shown = field.GetNode().ToLocal(view.Entity().WorldPosition());
   const float distance = glm::distance(shown, board::BoardModel::OffsetToWorld(tile));
   return distance <= kFarthestFromCenter ? "" : Format("is shown {0} units from its tile", RoundToInt(distance));

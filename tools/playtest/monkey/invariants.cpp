@@ -117,7 +117,7 @@ void Invariants::CheckIdleBoard() {
   const bool isIdle = IsRoundOnScreen() && Input::Current().Touches().empty() &&
                       RoundService<mechanics::IMechanicController>().IsBoardAtRest();
   _idleFrames = isIdle ? _idleFrames + 1 : 0;
-  if (_idleFrames != kGraceFrames) return;
+  if (_idleFrames == 0 || _idleFrames % kGraceFrames != 0) return;
   if (const std::string fault = FindBoardFault(); !fault.empty()) Break("the board differs from its model: " + fault);
 }
 
