@@ -107,7 +107,7 @@ void Monkey::Leave() {
 
 void Monkey::Pause() {
   constexpr int kLongestWaitFrames = 300;
-  if (Chance(0.01F)) return Rest();
+  if (Chance(_mood.Idleness)) return Rest();
   if (Chance(_mood.Haste)) return Frames(0, Chance(0.5F) ? 3 : 30);
   for (int frame = 0; frame < kLongestWaitFrames && !_driver.BusyReason().empty(); ++frame) _driver.Step();
   Frames(0, Chance(0.3F) ? 90 : 3);
@@ -143,6 +143,9 @@ void Monkey::ChangeMood() {
   _mood = {.Skill = _random.Pick(std::array{0.0F, 0.0F, 0.7F, 1.0F}),
            .Mischief = _random.Pick(std::array{0.03F, 0.15F, 0.5F}),
            .Haste = _random.Pick(std::array{0.1F, 0.5F, 0.95F})};
+  // Otherwise it would fill the board long before its time ran out.
+  const board::LimitBase* limit = IsRoundOnScreen() ? AppService<mechanics::ILevelManager>().GetLimit() : nullptr;
+  if (limit != nullptr && limit->Type() == board::LimitType::Time && Chance(0.2F)) _mood.Idleness = 0.5F;
 }
 
 void Monkey::CountWhatIsReached() {

@@ -32,6 +32,8 @@ class Monkey : public Object {
     float Mischief = 0.2F;
     // The share of inputs that do not wait for the game to come to rest.
     float Haste = 0.5F;
+    // The share of inputs after which it leaves the game alone.
+    float Idleness = 0.01F;
   };
 
   void Move();
