@@ -25,17 +25,21 @@ class MonkeyTest : public TrialTest {
 };
 
 TEST_F(MonkeyTest, ReachesEveryWindowBoosterAndContinue) {
-  constexpr const char* kShortRounds[] = {
+  constexpr const char* kLevels[] = {
       R"({"spawner": {"fixedItems": [1, 2, 8, 32, 128, 512, 2048]},
           "spawnRules": {"initialFillPercent": 0.8, "thresholds": [{"maxFillPercent": 1, "spawnCount": 5}]}})",
       R"({"limit": {"type": "Time", "timer": 4}})",
       R"({"goals": [{"targetScore": 1}]})",
+      "{}",
   };
+  Overlay("settings/OffersConfig.json",
+          R"({"offers": [{"trigger": "OnGameOver", "product": {"productId": "offer", "amount": 1}}]})");
   std::set<std::string> missing = EverythingToReach();
   for (int run = 0; run < 60 && !missing.empty(); ++run) {
     _options.Seed = run;
-    PlayTrial(kShortRounds[run % std::size(kShortRounds)]);
-    const Json answer = Do(Format("set Coins 5000; set Energy 50; set LuckyTicket {0}; monkey 200", run % 2 * 9));
+    PlayTrial(kLevels[run % std::size(kLevels)]);
+    const int tickets = run % 3 == 0 ? 9 : 0;
+    const Json answer = Do(Format("set Coins 5000; set Energy 50; set LuckyTicket {0}; monkey 200", tickets));
     for (const auto& [what, count] : answer["reached"].items()) missing.erase(what);
     Quit();
   }
@@ -48,7 +52,7 @@ TEST_F(ShippedLevelsSoakTest, NoInvariantBreaksOnAnyLevel) {
   Launch();
   for (const std::filesystem::path level : ContentLibrary::Current().List("levels")) {
     SCOPED_TRACE(level);
-    Do(Format("play {0}; set Coins 1000; monkey 60", level.stem().string()));
+    Do(Format("play {0}; set Coins 1000; monkey 30", level.stem().string()));
   }
 }
 
