@@ -23,6 +23,7 @@ struct SpawnRuleConfig : Asset {
 
   // The count of the first row that reaches `fill`, else of the last row.
   int GetSpawnCount(float fill) const;
+  void Validate(const ContentValue& source) const;
 
   float InitialFillPercent = 0.15F;
   std::vector<SpawnThreshold> Thresholds{{0.2F, 5}, {0.5F, 4}, {1, 3}};

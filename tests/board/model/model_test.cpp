@@ -122,6 +122,12 @@ TEST(SpawnRules, TheFirstRowThatReachesTheFillCounts) {
   EXPECT_EQ(rules.GetSpawnCount(0.1F), 3);
 }
 
+TEST(SpawnRuleConfig, RefusesCountsThatWouldExhaustTheMemory) {
+  EXPECT_THROW(FromJson<SpawnRuleConfig>(R"({"initialFillPercent": 1e9})"), ContentError);
+  EXPECT_THROW(FromJson<SpawnRuleConfig>(R"({"thresholds": [{"spawnCount": 2000000000}]})"), ContentError);
+  EXPECT_NO_THROW(FromJson<SpawnRuleConfig>(R"({"initialFillPercent": 1})"));
+}
+
 TEST(GeneralConfig, RefusesAMatchOfFewerThanTwoCells) {
   EXPECT_THROW(FromJson<GeneralConfig>("{}"), ContentError);
   EXPECT_THROW(FromJson<GeneralConfig>(R"({"countMatch": 1})"), ContentError);
