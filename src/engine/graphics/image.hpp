@@ -11,7 +11,6 @@ struct Paint;
 // nothing; "square" is the sprite for a plain colour.
 class Image : public Graphic {
  public:
-  const SpritePtr& GetSprite() const { return _sprite; }
   void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
 
   void OnDraw(Painter& painter) override;

@@ -12,10 +12,6 @@ void Label::SetText(std::string text) {
   InvalidateText();
 }
 
-void Label::SetFontSize(float size) {
-  if (std::exchange(_fontSize, size) != size) InvalidateText();
-}
-
 void Label::InvalidateText() {
   _laidOutIn.reset();
   _fittedWidth.reset();

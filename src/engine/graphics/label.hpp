@@ -16,9 +16,7 @@ class Label : public Graphic, public ILayoutElement {
   const std::string& Text() const { return _text; }
   void SetText(std::string text);
   float FontSize() const { return _fontSize; }
-  void SetFontSize(float size);
   // Multiplied with the colour. None switches the gradient off.
-  const std::optional<CornerColors>& Gradient() const { return _gradient; }
   void SetGradient(const std::optional<CornerColors>& gradient) { _gradient = gradient; }
 
   // How the text is set in the node's rectangle now. Worked out again only after a change.

@@ -111,7 +111,7 @@ void ParticleSystem::OnDraw(Painter& painter) {
     const Vec2 size = sprite.Size * (particle.Size * _sizeOverLife.Evaluate(life) / sprite.Size.x);
     Affine placement = Affine::FromPose(particle.Position, particle.Rotation, size);
     placement.Origin -= placement.ApplyToVector(Vec2{0.5F});
-    const Color tint = particle.Tint * _tint * Color{}.WithAlpha(_alphaOverLife.Evaluate(life));
+    const Color tint = particle.Tint * Color{}.WithAlpha(_alphaOverLife.Evaluate(life));
     painter.AddSprite(sprite, placement, {.Region = sprite.Region, .Tint = tint, .IsAdditive = _additive});
   }
 }

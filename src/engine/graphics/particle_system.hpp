@@ -29,8 +29,6 @@ class ParticleSystem : public Component {
   // Emitting, or with particles left.
   bool IsAlive() const { return _isEmitting || !_particles.empty(); }
   std::size_t ParticleCount() const { return _particles.size(); }
-  // Multiplies the colours of this system's particles.
-  void SetTint(Color tint) { _tint = tint; }
 
   void OnDraw(Painter& painter) override;
   void Validate(const ContentValue& source) const;
@@ -91,7 +89,6 @@ class ParticleSystem : public Component {
   Curve _alphaOverLife = Curve::Constant(1);
 
   std::vector<Particle> _particles;
-  Color _tint;
   float _time = 0;
   float _owed = 0;
   bool _isEmitting = false;

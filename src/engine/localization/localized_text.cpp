@@ -6,11 +6,6 @@
 
 namespace hexfold::inline engine {
 
-void LocalizedText::SetKey(std::string key) {
-  _key = std::move(key);
-  Refresh();
-}
-
 void LocalizedText::OnEnabled() {
   if (Localization::Exists()) Localization::Current().LocaleChanged.Add(this, &LocalizedText::Refresh);
   Refresh();

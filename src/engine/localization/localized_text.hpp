@@ -8,9 +8,6 @@ namespace hexfold::inline engine {
 
 // Keeps the label beside it in the player's language. A key without a text is shown as it is.
 class LocalizedText : public Component {
- public:
-  void SetKey(std::string key);
-
  protected:
   void OnEnabled() override;
   void OnDisabled() override;

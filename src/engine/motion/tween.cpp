@@ -27,8 +27,7 @@ class Motion {
   void WriteStartValues() {
     for (const Sequence::Step& step : _sequence._steps) {
       const Tween& tween = step.Motion;
-      const bool isDue = step.Start == 0 && (tween._delay <= 0 || tween._holdsDuringDelay);
-      if (isDue && IsActive() && !AnyCancelled(tween._bonds)) tween._apply(0);
+      if (step.Start == 0 && IsActive() && !AnyCancelled(tween._bonds)) tween._apply(0);
     }
   }
 
@@ -77,7 +76,7 @@ class Motion {
     const float local = time - step.Start;
     if (step.IsDone || AnyCancelled(tween._bonds)) return false;
     step.IsDone = isLast || local >= tween.Length();
-    if (!step.IsDone && local < (tween._holdsDuringDelay ? 0 : tween._delay)) return false;
+    if (!step.IsDone && local < 0) return false;
     try {
       tween._apply(tween.ProgressAt(step.IsDone ? tween.Length() : local));
     } catch (const std::exception& error) {
@@ -128,11 +127,6 @@ Tween&& Tween::WithEase(Ease ease) && {
 Tween&& Tween::WithDelay(float seconds) && {
   _delay = seconds;
   return std::move(*this);
-}
-
-Tween&& Tween::WithIdleDelay(float seconds) && {
-  _holdsDuringDelay = false;
-  return std::move(*this).WithDelay(seconds);
 }
 
 Tween&& Tween::WithLoops(int count, LoopMode mode) && {

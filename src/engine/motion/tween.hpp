@@ -63,8 +63,6 @@ class [[nodiscard]] Tween {
   Tween&& WithEase(Ease ease) &&;
   // Holds the start value during the delay.
   Tween&& WithDelay(float seconds) &&;
-  // Leaves the value alone during the delay.
-  Tween&& WithIdleDelay(float seconds) &&;
   Tween&& WithLoops(int count, LoopMode mode = LoopMode::Restart) &&;
   // The tween is cancelled, and never writes again, once any of its owners is gone or its tokens cancelled.
   Tween&& BoundTo(const Object& owner) &&;
@@ -84,7 +82,6 @@ class [[nodiscard]] Tween {
   std::function<void(float)> _apply;
   Ease _ease = Ease::Linear;
   float _delay = 0;
-  bool _holdsDuringDelay = true;
   int _loops = 1;
   LoopMode _loopMode = LoopMode::Restart;
   std::vector<CancellationToken> _bonds;

@@ -22,7 +22,6 @@ struct Mesh {
 // sorted among the camera's canvases: by layer, then by order, and over a canvas that it ties with.
 class MeshRenderer : public Component {
  public:
-  const Mesh& GetMesh() const { return _mesh; }
   // Throws `std::invalid_argument` when the lists do not fit each other.
   void SetMesh(Mesh mesh);
   const MaterialPtr& GetMaterial() const { return _material; }

@@ -33,7 +33,6 @@ class Node final : public Object {
   bool IsDoomed() const;
 
   const std::string& Name() const { return _name; }
-  void SetName(std::string name) { _name = std::move(name); }
   // The template that this node is the root of an instance of, if any.
   const std::shared_ptr<const Template>& Source() const { return _source; }
 

@@ -13,8 +13,6 @@ class Camera : public Component {
   // The running camera on a top node of the tree, if any.
   static Camera* Main();
 
-  // Half the view's height, in world units.
-  float OrthographicSize() const { return _orthographicSize; }
   float Aspect() const;
   Rect View() const;
 
@@ -25,6 +23,7 @@ class Camera : public Component {
   void Validate(const ContentValue& source) const;
 
  private:
+  // Half the view's height, in world units.
   float _orthographicSize = 9.6F;
 
   HEXFOLD_FIELDS(Camera, _orthographicSize)

@@ -205,7 +205,6 @@ class CompletionSource {
     _state->SetError(std::move(error));
     _state->Finish();
   }
-  void SetCancelled() { _state->Cancel(); }
 
  private:
   std::shared_ptr<detail::ResultState<T>> _state = std::make_shared<detail::ResultState<T>>();

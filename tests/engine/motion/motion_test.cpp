@@ -34,7 +34,6 @@ class MotionTest : public LoopTest {
 TEST_F(MotionTest, DelaysLoopsAndSequencesKeepTheirTime) {
   const std::pair<std::function<void()>, std::vector<float>> kCases[] = {
       {[&] { ZeroToTen(0.2F).WithDelay(0.2F).Play(); }, {0, 0, 0, 5, 10, 10}},
-      {[&] { ZeroToTen(0.2F).WithIdleDelay(0.15F).Play(); }, {-1, -1, 2.5, 7.5, 10, 10}},
       {[&] { ZeroToTen(0.2F).WithLoops(2, LoopMode::Yoyo).Play(); }, {0, 5, 10, 5, 0, 0}},
       {[&] { ZeroToTen(0.2F).WithEase(Ease::OutBack).Play(); }, {0, 10.877F, 10, 10, 10, 10}},
       {[&] { ZeroToTen(0).Play(); }, {0, 10, 10, 10, 10, 10}},
