@@ -49,6 +49,20 @@ TEST_F(StartupTest, GoesThroughTheLoaderToTheMainScreenBehindFades) {
   EXPECT_THAT(StateEvents(), ElementsAre("ShowHUD"));
 }
 
+// Showing a scene switches on all of its top nodes, so one that starts hidden would be shown with it.
+TEST_F(StartupTest, NoTopNodeOfASceneStartsHidden) {
+  LaunchWithoutSettling();
+  std::vector<std::string> hidden;
+  World::Current().SceneLoaded.Add(&Driver(), [&hidden](const Scene& scene) {
+    for (const Node* root : scene.Roots()) {
+      if (!root->IsActive()) hidden.push_back(scene.Name() + "/" + root->Name());
+    }
+  });
+  Do("settle; tap playButton; settle");
+  EXPECT_EQ(State()["screen"], "Core");
+  EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
 TEST_F(StartupTest, NoWriteHoldsTheStarterCoinsWithoutTheFirstStartMark) {
   int writesWithCoins = 0;
   _options.Prepare = [&](HeadlessPlatform& platform) {
