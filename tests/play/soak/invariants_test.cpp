@@ -43,6 +43,13 @@ const Sabotage kSabotages[] = {
        Send(CustomEventType::LevelComplete);
        Send(CustomEventType::GameOver);
      }},
+    {"lost again before it was continued",
+     [] {
+       for (int loss = 0; loss < 2; ++loss) {
+         AppService<IEventManager>().DispatchEvent(CustomEventType::RoundLost,
+                                                   RoundLostEvent{RoundLossReason::TimeOut});
+       }
+     }},
     {"a round started that nobody asked for", [] { AppService<IStateMachine>().ChangeState<CoreState>().Forget(); }},
 };
 

@@ -84,9 +84,15 @@ void Invariants::OnEvent(CustomEventType kind) {
     const auto decided = std::exchange(_decisionTime, std::nullopt);
     if (!decided || TimeNow() - *decided > kLongestAnswerSeconds) Break("a round started that nobody asked for");
     _isRoundOver = false;
+    _isLost = false;
+  } else if (kind == RoundContinued) {
+    _isLost = false;
   } else if (kind == LevelComplete || kind == GameOver || kind == RoundLost) {
     if (_isRoundOver) Break(Format("a round ended twice: {0} came after its end", kind));
+    // A loss stands until the player buys a continue.
+    if (kind == RoundLost && _isLost) Break("a round ended twice: it was lost again before it was continued");
     _isRoundOver = kind != RoundLost;
+    _isLost = kind == RoundLost;
     _losses += kind == RoundLost ? 1 : 0;
   }
 }

@@ -43,6 +43,8 @@ class Invariants : public Object {
   int _idleFrames = 0;
   int _losses = 0;
   bool _isRoundOver;
+  // Lost, and not continued since.
+  bool _isLost = false;
   Subscription _pressedButton;
   // When the player last asked for a round that has not started yet.
   std::optional<double> _decisionTime;
