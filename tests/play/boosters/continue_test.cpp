@@ -65,6 +65,17 @@ TEST_F(ContinueTest, TimeRunningOutDuringTheFatalRefillIsOneLossWithBothRemedies
   EXPECT_LE(CellCount(), 20);
 }
 
+TEST_F(ContinueTest, AChoiceOpenWhenTheTimeRunsOutIsDroppedUnpaid) {
+  PlayTimed();
+  Do("set RemoveOne 1; cells 0,0=2 4,4=4; tap RemoveOne; wait 10; settle");
+  EXPECT_THAT(EventsAmong({"RoundLost", "BoosterSelectionCancelled"}),
+              ElementsAre("RoundLost", "BoosterSelectionCancelled"));
+
+  Do("tap applyButton; settle; tap 0 0; tap 0 0; settle");
+  EXPECT_EQ(CellCount(), 2);
+  EXPECT_EQ(State()["boosters"]["RemoveOne"], 1);
+}
+
 TEST_F(ContinueTest, ACascadeThatWinsAfterTheTimeOutWithdrawsTheOffer) {
   PlayTimed(R"([{"type": "Number", "targetCell": 128}])");
   Do("cells 2,1=2 2,0=2 2,3=8 2,4=8 1,2=32 0,2=32 4,4=2");
