@@ -36,9 +36,12 @@ TEST_F(TilesForSale, ATapBuysOnceAndOnlyForThisRound) {
   EXPECT_TRUE(Shows("120"));
 }
 
-TEST_F(TilesForSale, AMoveAimedAtOneGoesNowhere) {
-  Do("cells 4,1=2; drag 4 1 5 1; settle; tap 4 1; tap 5 1; settle");
-  EXPECT_EQ(State()["cells"], Json::parse(R"({"4,1": 2})"));
+TEST_F(TilesForSale, AMoveOrABoosterAimedAtOneGoesNowhere) {
+  Do("cells 0,0=2 4,1=2; drag 4 1 5 1; settle; tap 4 1; tap 5 1; settle");
+  EXPECT_EQ(State()["cells"], Json::parse(R"({"0,0": 2, "4,1": 2})"));
+
+  Do("set RemoveOne 1; tap RemoveOne; tap 5 1; settle");
+  EXPECT_EQ(State()["cells"], Json::parse(R"({"0,0": 2, "4,1": 2})"));
   EXPECT_THAT(Purchases(), testing::IsEmpty());
 }
 
