@@ -9,6 +9,13 @@
 namespace hexfold {
 namespace {
 
+// The in-round popup waits for a feature that uses it: nothing in the game asks for it.
+void ExpectNoPopup(const std::vector<std::string>& events) {
+  for (const char* kind : {"ShowInCorePopup", "SwapInCorePopupBlock", "CloseInCorePopup", "InCorePopupTapped"}) {
+    EXPECT_THAT(events, testing::Not(testing::Contains(kind)));
+  }
+}
+
 class MonkeyTest : public TrialTest {
  protected:
   static std::set<std::string> EverythingToReach() {
@@ -41,6 +48,7 @@ TEST_F(MonkeyTest, ReachesEveryWindowBoosterAndContinue) {
     const int tickets = run % 3 == 0 ? 9 : 0;
     const Json answer = Do(Format("set Coins 5000; set Energy 50; set LuckyTicket {0}; monkey 200", tickets));
     for (const auto& [what, count] : answer["reached"].items()) missing.erase(what);
+    ExpectNoPopup(Events());
     Quit();
   }
   EXPECT_THAT(missing, testing::IsEmpty());
@@ -53,6 +61,7 @@ TEST_F(ShippedLevelsSoakTest, NoInvariantBreaksOnAnyLevel) {
   for (const std::filesystem::path level : ContentLibrary::Current().List("levels")) {
     SCOPED_TRACE(level);
     Do(Format("play {0}; set Coins 1000; monkey 30", level.stem().string()));
+    ExpectNoPopup(Events());
   }
 }
 

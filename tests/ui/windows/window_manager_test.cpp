@@ -158,6 +158,16 @@ TEST_F(WindowManagerTest, HoweverShowsAndClosesOverlapOnlyTheLastWindowRemains) 
   }
 }
 
+TEST_F(WindowManagerTest, ANewFadeOfAShadowEndsTheOneUnderWay) {
+  WindowsShadow& shadow = *WindowsShadow::Get(WindowLayer::Popup);
+  const Task<> slow = shadow.PlayShowAsync(0.8F, 1, true);
+  RunSeconds(0.1F);
+  shadow.PlayHideAsync(0.1F, false).Forget();
+  RunSeconds(2);
+  EXPECT_TRUE(slow.IsDone());
+  EXPECT_TRUE(IsLowered(WindowLayer::Popup));
+}
+
 TEST_F(WindowManagerTest, AWindowOnItsWayOutCannotCloseItsSuccessor) {
   Show("A").Forget();
   Settle();
