@@ -9,9 +9,11 @@ class TimerRingTest : public PictureTest {
  protected:
   TimerRingTest() { ComponentRegistry::Current().Add<HexFillController>(); }
 
-  HexFillController& MakeRing() {
-    return *Show(R"({"size": 200, "Image": {"sprite": "square"}, "HexFillController": {"instanceMat": "timer_ring",
-      "colors": {"colSafe": "#00FF00", "colMid": "#FFFFFF", "colHot": "#0000FF", "colDanger": "#FF0000"}}})")
+  HexFillController& MakeRing(float burnStart = 0.75F) {
+    return *Show(Format(R"({{"size": 200, "Image": {{"sprite": "square"}}, "HexFillController": {{
+      "instanceMat": "timer_ring", "burnStart": {0},
+      "colors": {{"colSafe": "#00FF00", "colMid": "#FFFFFF", "colHot": "#0000FF", "colDanger": "#FF0000"}}}}}})",
+                        burnStart))
                 .Find<HexFillController>();
   }
 };
@@ -52,6 +54,13 @@ TEST_F(TimerRingTest, ItFillsClockwiseThroughItsFourColours) {
     EXPECT_TRUE(isLit(fill - 0.005F));
     EXPECT_FALSE(isLit(fill + 0.01F));
   }
+
+  ring.GetNode().SetActive(false);
+  HexFillController& early = MakeRing(0.5F);
+  early.GetNode().SetActive(true);
+  early.SetFill(0.75F);
+  Shoot();
+  EXPECT_TRUE(IsNear(At(2, 90), kRed)) << "it burns from where it is told to";
 }
 
 }  // namespace
