@@ -1,8 +1,11 @@
 #include <algorithm>
 
+#include "board/layout/hud_layout_registry.hpp"
 #include "engine/graphics/label.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "foundation/safe_area/rect_fit.hpp"
+#include "foundation/scopes/injection.hpp"
 #include "play/support/play_test.hpp"
 #include "playtest/visible_nodes.hpp"
 
@@ -37,6 +40,21 @@ class HudPlayTest : public PlayTest {
       EXPECT_TRUE(screen.SafeArea.Contains(rect.Min()) && screen.SafeArea.Contains(rect.Max()));
       EXPECT_TRUE(rect.X > corner || rect.Max().y < screen.Size.y - corner);
       EXPECT_EQ(TouchArea::At(rect.Center()), button);
+    }
+  }
+
+  static std::vector<Ref<Node>> KeptFromTheBoard() {
+    return ApplicationScope::Current().Get<board::IHUDLayoutRegistry>().ExcludedRects();
+  }
+
+  // The board is fitted into what these leave of the screen; one that reaches no edge of it would be passed over.
+  static void ExpectTheBoardKeptOutOnlyAtTheEdges() {
+    const Rect screen{0, 0, Screen::Current().Size.x, Screen::Current().Size.y};
+    const std::vector<Ref<Node>> areas = KeptFromTheBoard();
+    EXPECT_FALSE(areas.empty());
+    for (const Ref<Node>& area : areas) {
+      const Rect left = RectFit::ExcludeRect(screen, ScreenRect(*area), 0);
+      EXPECT_LT(left.Width * left.Height, screen.Width * screen.Height) << area->Name();
     }
   }
 };
@@ -97,7 +115,7 @@ TEST_F(HudPlayTest, AMergeSendsItsPointsToTheCrownByCoin) {
   EXPECT_EQ(GoalBarText(1), "1/2");
 }
 
-TEST_F(HudPlayTest, ButtonsStayInReachOnEveryShapeOfScreen) {
+TEST_F(HudPlayTest, ButtonsStayInReachAndTheBoardClearOfTheHudOnEveryShapeOfScreen) {
   for (const Vec2& size : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{768, 1024}}) {
     SCOPED_TRACE(size.y);
     _options.Size = size;
@@ -106,6 +124,9 @@ TEST_F(HudPlayTest, ButtonsStayInReachOnEveryShapeOfScreen) {
     ExpectButtonsInReach();
     Do("play first_steps");
     ExpectButtonsInReach();
+    ExpectTheBoardKeptOutOnlyAtTheEdges();
+    Do("tap pauseButton; settle; tap exitButton; settle; tap yesButton; settle");
+    EXPECT_THAT(KeptFromTheBoard(), testing::IsEmpty()) << "only the round's HUD keeps the board out";
     Quit();
   }
 }
