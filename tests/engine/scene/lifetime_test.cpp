@@ -1,8 +1,11 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/scope_guard.hpp"
 #include "engine/motion/tween.hpp"
 #include "engine/objects/signal.hpp"
+#include "engine/tasks/waits.hpp"
 #include "support/loop_test.hpp"
 
 namespace hexfold {
@@ -18,6 +21,15 @@ class Recorder : public Component {
   Task<> Wait(Task<> awaited) {
     const ScopeGuard left([this] { _trace.push_back("left " + GetNode().Name()); });
     co_await awaited;
+    _trace.emplace_back("went on");
+  }
+
+  Task<> DestroyItself() {
+    const ScopeGuard left([this] { _trace.push_back("left " + GetNode().Name()); });
+    GetNode().Destroy();
+    co_await EndOfFrame();
+    _trace.emplace_back("end of frame");
+    co_await NextFrame();
     _trace.emplace_back("went on");
   }
 
@@ -72,6 +84,18 @@ TEST_F(LifetimeTest, AMethodsTaskEndsWithItsObjectWhileTheObjectIsStillWhole) {
   source.SetResult();
   EXPECT_THAT(_trace, ElementsAre("started", "disabled", "destroyed", "left node"));
   EXPECT_EQ(task.Status(), TaskStatus::Cancelled);
+}
+
+TEST_F(LifetimeTest, AnObjectThatDestroysItselfInItsTaskSeesItsFrameOutAndNoMore) {
+  std::optional<Task<>> task;
+  _recorder->Step = [&] {
+    if (!task) task = _recorder->DestroyItself();
+    _trace.emplace_back("update");
+  };
+  Take();
+  RunFrames(3);
+  EXPECT_THAT(_trace, ElementsAre("started", "update", "end of frame", "disabled", "destroyed", "left node"));
+  EXPECT_EQ(task->Status(), TaskStatus::Cancelled);
 }
 
 TEST_F(LifetimeTest, DeactivatingStopsUpdatesAndRoutinesButNotTweensTasksOrListeners) {
