@@ -23,33 +23,33 @@ class LoaderState final : public IState {
   ISceneService& _sceneService;
 };
 
-class MainState final : public IState {
+// The main screen and the round: each shows its scenes, switches the HUD and plays its music.
+class ScreenState : public IState {
  public:
-  MainState(ISceneService& sceneService, IEventManager& events, meta::IMusicPlayer& musicPlayer)
+  ScreenState(ISceneService& sceneService, IEventManager& events, meta::IMusicPlayer& musicPlayer)
       : _sceneService(sceneService), _events(events), _musicPlayer(musicPlayer) {}
 
-  Task<> Enter() override;
-  Task<> Exit() override;
-
- private:
+ protected:
   ISceneService& _sceneService;
   IEventManager& _events;
   meta::IMusicPlayer& _musicPlayer;
 };
 
-// A round. Entering it again begins the next one.
-class CoreState final : public IState {
+class MainState final : public ScreenState {
  public:
-  CoreState(ISceneService& sceneService, IEventManager& events, meta::IMusicPlayer& musicPlayer)
-      : _sceneService(sceneService), _events(events), _musicPlayer(musicPlayer) {}
+  using ScreenState::ScreenState;
 
   Task<> Enter() override;
   Task<> Exit() override;
+};
 
- private:
-  ISceneService& _sceneService;
-  IEventManager& _events;
-  meta::IMusicPlayer& _musicPlayer;
+// A round. Entering it again begins the next one.
+class CoreState final : public ScreenState {
+ public:
+  using ScreenState::ScreenState;
+
+  Task<> Enter() override;
+  Task<> Exit() override;
 };
 
 std::shared_ptr<IState> CreateState(StateName name, const Services& services);
