@@ -17,6 +17,9 @@ BIN = Path(__file__).resolve().parent.parent / os.environ.get("BUILD", "build/re
 WIDTH, HEIGHT = 540, 1170
 SIZE = f"{WIDTH}x{HEIGHT}"
 PATIENCE_SECONDS = 60
+# A press that changes nothing on the screen for that long was not heard.
+ANSWER_SECONDS = 2
+PRESSES = 5
 
 
 def restart_inside_xvfb():
@@ -30,12 +33,19 @@ def output_of(*command):
     return subprocess.run([str(word) for word in command], check=True, stdout=subprocess.PIPE).stdout
 
 
-def wait_for(what, probe):
-    deadline = time.monotonic() + PATIENCE_SECONDS
+def within(seconds, probe):
+    """What the probe finds before the time is up, or None."""
+    deadline = time.monotonic() + seconds
     while not (found := probe()):
         if time.monotonic() > deadline:
-            sys.exit(f"gave up waiting for {what}")
+            return None
         time.sleep(0.1)
+    return found
+
+
+def wait_for(what, probe):
+    if not (found := within(PATIENCE_SECONDS, probe)):
+        sys.exit(f"gave up waiting for {what}")
     return found
 
 
@@ -88,13 +98,24 @@ class Player:
         output_of("xdotool", "mousemove", "--window", self._window, round(point[0]), round(point[1]), "click", 1)
 
     def wait_until_shown(self, name):
+        return self._shown(name)[0]
+
+    def _shown(self, name):
         point = self._rehearsal.ask(f"where {name}")["at"]
         expected = self._rehearsal.picture()
         wait_for(name, lambda: self.look().resembles(expected, point))
-        return point
+        return point, expected
 
     def press(self, name):
-        self.click(self.wait_until_shown(name))
+        """Every button pressed here goes away or goes dark. One that is drawn may not listen yet, as while a window
+        opens, and then the player taps again."""
+        point, expected = self._shown(name)
+        for _ in range(PRESSES):
+            self.click(point)
+            if within(ANSWER_SECONDS, lambda: not self.look().resembles(expected, point)):
+                break
+        else:
+            sys.exit(f"{name} did not answer {PRESSES} presses")
         self._rehearsal.ask(f"tap {name}")
         self._rehearsal.ask("settle")
 
