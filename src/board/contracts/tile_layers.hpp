@@ -15,7 +15,7 @@ class IFieldGravityLayer {
  public:
   virtual ~IFieldGravityLayer() = default;
 
-  // Asks for the refill that a move without a merge has put off, if there is one.
+  // Asks for the refills that moves without a merge have put off, one for each such move.
   virtual void ResolveDeferredSpawn() = 0;
   // Turns every line of tiles by one position, and merges what meets. Directions run clockwise from 0, lower right.
   virtual Task<> ApplyGravityAsync(int hexDirection, float animDuration) = 0;

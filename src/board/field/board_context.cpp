@@ -1,5 +1,7 @@
 #include "board/field/board_context.hpp"
 
+#include "engine/tasks/waits.hpp"
+
 namespace hexfold::board {
 
 void BoardContext::TakeCellOff(OffsetCoord coord) {
@@ -16,6 +18,11 @@ void BoardContext::ClearPieces() {
     DestroyViews(*pieces);
     pieces->Clear();
   }
+}
+
+Task<> BoardContext::UntilChecksEndAsync() const {
+  co_await CancelWith(Work.Token());
+  while (Settle.IsChecking()) co_await NextFrame();
 }
 
 void PlaceOnTile(Node& view, Node& layer, OffsetCoord coord) {

@@ -31,6 +31,9 @@ struct BoardContext {
   void TakeCellOff(OffsetCoord coord);
   // Ends the work under way, and destroys every cell and blocker.
   void ClearPieces();
+  // Resumes once no merge check is under way: at once when none is, else in the first frame after the last one ends.
+  // Bound to the board's work.
+  Task<> UntilChecksEndAsync() const;
 
   BoardModel& Model;
   SettleState& Settle;
@@ -44,8 +47,8 @@ struct BoardContext {
   CoordSet PendingSplitCoords;
   // The tiles of the cells made since the last move's merge check began. Upgraders pass them over.
   CoordSet JustCreatedCoords;
-  // A move without a merge is waiting for gravity before it refills.
-  bool SpawnAfterGravity = false;
+  // The moves without a merge that wait for gravity before they refill, each owed one refill.
+  int SpawnsAfterGravity = 0;
   // Cancelled when the cells are replaced, by a reset or an undo, and when the round is left.
   CancellationSource Work;
 };

@@ -21,8 +21,9 @@ namespace hexfold::board {
 // Merges reach into the layers and the layers call back into the merge check, so some jobs are handed a later one.
 // None uses another while it is being made.
 struct FieldComponent::Jobs {
-  Jobs(FieldComponent& field, IEventManager& events, ICellFactory& factory, HexInputController2D& input,
-       IHistory& history, IGoalProgressStore& goals, const GeneralConfig& config, const RoundLifetime& round)
+  Jobs(FieldComponent& field, const IRoundController& controller, IEventManager& events, ICellFactory& factory,
+       HexInputController2D& input, IHistory& history, IGoalProgressStore& goals, const GeneralConfig& config,
+       const RoundLifetime& round)
       : Board{.Model = field._model,
               .Settle = field._settle,
               .Mechanics = field._mechanics,
@@ -46,7 +47,7 @@ struct FieldComponent::Jobs {
         Remover(Board, Modifiers, Multipliers),
         Merges(Board, Remover, Modifiers, Multipliers, Blockers, Splits),
         Spawner(Board, Modifiers, round),
-        Moves(Board, input, history, goals, Modifiers, Merges),
+        Moves(Board, input, history, goals, controller, Modifiers, Merges),
         Boosters(Board, goals, Modifiers, Blockers, Remover, Merges, Spawner, Moves,
                  field._removeRandomLowPriorityRank),
         Gravity(Board, Grid, Modifiers, Merges),
@@ -77,7 +78,7 @@ FieldComponent::~FieldComponent() = default;
 void FieldComponent::Construct(IRoundController& controller, IEventManager& events, ICellFactory& cellFactory,
                                HexInputController2D& input, IHistory& history, IGoalProgressStore& goals,
                                const GeneralConfig& config, RoundLifetime& round) {
-  _jobs = std::make_unique<Jobs>(*this, events, cellFactory, input, history, goals, config, round);
+  _jobs = std::make_unique<Jobs>(*this, controller, events, cellFactory, input, history, goals, config, round);
   controller.RegisterComponent(*this, Type());
   round.Ended.Add(this, [this] { _jobs->Board.Work.Cancel(); });
 }
@@ -88,7 +89,7 @@ void FieldComponent::OnDestroyed() {
 
 void FieldComponent::ResetComponent() {
   _jobs->Board.ClearPieces();
-  _jobs->Board.SpawnAfterGravity = false;
+  _jobs->Board.SpawnsAfterGravity = 0;
   _jobs->Moves.ClearSelection();
   _jobs->Merges.Reset();
   _jobs->Multipliers.Reset();

@@ -35,9 +35,9 @@ void MergeResolver::CheckCell(OffsetCoord coord, Refill refill) {
 
 Task<> MergeResolver::CheckCellAsync(OffsetCoord coord, Refill refill) {
   co_await CancelWith(_board.Work.Token());
+  const auto checking = _board.Settle.BeginCheck();
   _chainStep = 0;
   _chainCandidates.Clear();
-  _board.SpawnAfterGravity = false;
   _board.JustCreatedCoords.Clear();
   if (!HasMatchAt(coord)) {
     if (refill == Refill::Yes) SpawnNewCells();
@@ -52,10 +52,12 @@ Task<> MergeResolver::CheckCellAsync(OffsetCoord coord, Refill refill) {
 }
 
 void MergeResolver::SpawnNewCells() {
-  const auto& gravity = _board.Mechanics.Gravity;
-  _board.SpawnAfterGravity = gravity && gravity->HasGravity();
-  _board.Events.DispatchEvent(_board.SpawnAfterGravity ? CustomEventType::ChainComplete
-                                                       : CustomEventType::SpawnNextCells);
+  if (const auto& gravity = _board.Mechanics.Gravity; gravity && gravity->HasGravity()) {
+    ++_board.SpawnsAfterGravity;
+    _board.Events.DispatchEvent(CustomEventType::ChainComplete);
+  } else {
+    _board.Events.DispatchEvent(CustomEventType::SpawnNextCells);
+  }
 }
 
 // Each step searches again after its pause: a ring may have turned meanwhile.
@@ -75,7 +77,9 @@ Task<> MergeResolver::CascadeSequencedAsync(OffsetCoord coord) {
 
 Task<> MergeResolver::CheckNewbornAsync(std::vector<OffsetCoord> cellsForCheck) {
   co_await CancelWith(_board.Work.Token());
+  co_await _board.UntilChecksEndAsync();
   {
+    const auto checking = _board.Settle.BeginCheck();
     InputLock lock(_board.Events);
     const auto busy = _board.Settle.BeginWork();
     _board.Events.DispatchEvent(CustomEventType::DispatchEnabled, false);

@@ -18,8 +18,15 @@ OffsetCoord TileOf(const HexCollider& collider) {
 }  // namespace
 
 MoveHandler::MoveHandler(BoardContext& board, HexInputController2D& input, IHistory& history,
-                         const IGoalProgressStore& goals, TileModifiers& modifiers, MergeResolver& merges)
-    : _board(board), _input(input), _history(history), _goals(goals), _modifiers(modifiers), _merges(merges) {
+                         const IGoalProgressStore& goals, const IRoundController& round, TileModifiers& modifiers,
+                         MergeResolver& merges)
+    : _board(board),
+      _input(input),
+      _history(history),
+      _goals(goals),
+      _round(round),
+      _modifiers(modifiers),
+      _merges(merges) {
   input.OnSelect.Add(this, &MoveHandler::OnSelect);
   input.OnDeselect.Add(this, &MoveHandler::OnDeselect);
   input.OnPairSelected.Add(this, &MoveHandler::OnPairSelected);
@@ -51,11 +58,11 @@ void MoveHandler::OnDeselect() {
 void MoveHandler::OnPairSelected(HexCollider& fromCollider, HexCollider& toCollider) {
   const OffsetCoord from = TileOf(fromCollider);
   // The selected cell may have merged or been carried off since it was tapped.
-  if (const Ref<TileView> cell = _selectedTile; _board.Holds(from, cell)) {
+  if (const Ref<TileView> cell = _selectedTile; _board.Holds(from, cell) && _round.AcceptsMoves()) {
     if (const Path path = BoardPathfinder::FindPath(_board.Model, from, TileOf(toCollider)); path.empty()) {
       Refuse(*cell);
     } else {
-      WalkAsync(cell, path, TakeSnapshot()).Forget("[FieldComponent] WalkAsync failed: {0}");
+      WalkAsync(cell, path).Forget("[FieldComponent] WalkAsync failed: {0}");
     }
   }
   ClearSelection();
@@ -79,7 +86,7 @@ void MoveHandler::OnDrop(HexCollider& fromCollider, HexCollider& toCollider) {
   const OffsetCoord from = TileOf(fromCollider);
   const OffsetCoord to = TileOf(toCollider);
   const Ref<TileView> cell = _selectedTile;
-  if (!_board.Holds(from, cell)) {
+  if (!_board.Holds(from, cell) || !_round.AcceptsMoves()) {
     ClearSelection();
   } else if (BoardPathfinder::FindPath(_board.Model, from, to).empty()) {
     // Both the path check and the drop report their refusal. A blocker turns the drop away before the path check.
@@ -87,9 +94,9 @@ void MoveHandler::OnDrop(HexCollider& fromCollider, HexCollider& toCollider) {
     Refuse(*cell);
     ClearSelection();
   } else {
-    TakeSnapshot();
     ClearSelection();
-    FinishMove(*cell, from, to);
+    cell->PlaceAt(BoardModel::OffsetToWorld(to));
+    ArriveAsync(cell, from, to).Forget("[FieldComponent] ArriveAsync failed: {0}");
   }
 }
 
@@ -109,29 +116,34 @@ void MoveHandler::Refuse(TileView& cell) {
   _board.Events.DispatchEvent(CustomEventType::MoveBlocked);
 }
 
-SnapshotId MoveHandler::TakeSnapshot() {
-  return _history.TakeSnapshot(_board.Model.FieldView, _board.Model.BlockerEntities, _goals.SnapshotGoalProgresses());
-}
-
 // The cell keeps its old tile in the model until it arrives, and the board goes on meanwhile.
-Task<> MoveHandler::WalkAsync(Ref<TileView> cell, Path path, SnapshotId snapshot) {
+Task<> MoveHandler::WalkAsync(Ref<TileView> cell, Path path) {
   co_await CancelWith(_board.Work.Token());
   {
     const auto walking = _board.Settle.BeginWalk();
     co_await AnimationMoveCell::MoveCell(*cell, path);
   }
-  const OffsetCoord from = path.front().ToOffsetEvenQ();
-  const OffsetCoord to = path.back().ToOffsetEvenQ();
-  if (_board.Holds(from, cell) && _board.Model.IsFree(to)) {
-    FinishMove(*cell, from, to);
-    co_return;
+  co_await ArriveAsync(cell, path.front().ToOffsetEvenQ(), path.back().ToOffsetEvenQ());
+}
+
+// A move lands only while no other merge check is under way, so that moves which overlap end as the same moves made
+// one after the other. Its undo snapshot is the board just before it lands, and the history keeps the order of landing.
+Task<> MoveHandler::ArriveAsync(Ref<TileView> cell, OffsetCoord from, OffsetCoord to) {
+  co_await CancelWith(_board.Work.Token());
+  {
+    const auto walking = _board.Settle.BeginWalk();
+    co_await _board.UntilChecksEndAsync();
   }
-  _history.DropSnapshot(snapshot);
-  // Whatever has taken the cell off its tile has taken its view along.
-  if (_board.Holds(from, cell)) cell->PlaceAt(BoardModel::OffsetToWorld(from));
+  if (_board.Holds(from, cell) && _board.Model.IsFree(to) && _round.AcceptsMoves()) {
+    FinishMove(*cell, from, to);
+  } else if (_board.Holds(from, cell)) {
+    // Whatever has taken the cell off its tile has taken its view along.
+    cell->PlaceAt(BoardModel::OffsetToWorld(from));
+  }
 }
 
 void MoveHandler::FinishMove(TileView& cell, OffsetCoord from, OffsetCoord to) {
+  _history.TakeSnapshot(_board.Model.FieldView, _board.Model.BlockerEntities, _goals.SnapshotGoalProgresses());
   _board.Model.PutCell(cell, to);
   _board.TakeCellOff(from);
   cell.PlaceAt(BoardModel::OffsetToWorld(to));

@@ -14,7 +14,7 @@ class TileModifiers;
 class MoveHandler final : public Object {
  public:
   MoveHandler(BoardContext& board, HexInputController2D& input, IHistory& history, const IGoalProgressStore& goals,
-              TileModifiers& modifiers, MergeResolver& merges);
+              const IRoundController& round, TileModifiers& modifiers, MergeResolver& merges);
 
   // Lets go of the selected cell and its dragged copy, here and in the input.
   void ClearSelection();
@@ -29,8 +29,8 @@ class MoveHandler final : public Object {
   TileView* MovableCellAt(OffsetCoord coord) const;
   void Select(TileView& cell);
   void Refuse(TileView& cell);
-  SnapshotId TakeSnapshot();
-  Task<> WalkAsync(Ref<TileView> cell, Path path, SnapshotId snapshot);
+  Task<> WalkAsync(Ref<TileView> cell, Path path);
+  Task<> ArriveAsync(Ref<TileView> cell, OffsetCoord from, OffsetCoord to);
   void FinishMove(TileView& cell, OffsetCoord from, OffsetCoord to);
   void BounceNeighbours(OffsetCoord center);
 
@@ -38,6 +38,7 @@ class MoveHandler final : public Object {
   HexInputController2D& _input;
   IHistory& _history;
   const IGoalProgressStore& _goals;
+  const IRoundController& _round;
   TileModifiers& _modifiers;
   MergeResolver& _merges;
 

@@ -24,6 +24,8 @@ class SettleState {
   bool IsSettled() const { return _work == 0 && !_isGravityResolving; }
   bool IsBoardIdle() const { return IsSettled() && _pendingSystemPasses == 0; }
   bool IsCellWalking() const { return _walks > 0; }
+  // A merge check is between its start and its end, its pauses included.
+  bool IsChecking() const { return _checks > 0; }
 
   // Gravity and conveyors bracket each pass with these, their waits included.
   void BeginSystemPass() { ++_pendingSystemPasses; }
@@ -32,6 +34,8 @@ class SettleState {
 
   Hold BeginWork() { return Begin(_work); }
   Hold BeginWalk() { return Begin(_walks); }
+  // Checks take turns: what would start one while another is under way waits for `IsChecking` to clear.
+  Hold BeginCheck() { return Begin(_checks); }
   // Stands still on a board that is stuck, and goes up on one that is kept busy.
   std::uint64_t HoldsBegun() const { return _holdsBegun; }
   void ForgetSystemPasses() {
@@ -48,6 +52,7 @@ class SettleState {
   std::uint64_t _holdsBegun = 0;
   int _work = 0;
   int _walks = 0;
+  int _checks = 0;
   int _pendingSystemPasses = 0;
   bool _isGravityResolving = false;
 };

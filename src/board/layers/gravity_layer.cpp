@@ -17,8 +17,12 @@ constexpr float kGravityJumpEdgeDistance = 0.7F;
 
 }  // namespace
 
+// Moves made while a pass was on its way have each put off a refill of their own.
 void GravityLayer::ResolveDeferredSpawn() {
-  if (std::exchange(_board.SpawnAfterGravity, false)) _board.Events.DispatchEvent(CustomEventType::SpawnNextCells);
+  while (_board.SpawnsAfterGravity > 0) {
+    --_board.SpawnsAfterGravity;
+    _board.Events.DispatchEvent(CustomEventType::SpawnNextCells);
+  }
 }
 
 Task<> GravityLayer::ApplyGravityAsync(int hexDirection, float animDuration) {

@@ -20,23 +20,16 @@ HistoryField::HistoryField(IEventManager& events) {
   }
 }
 
-SnapshotId HistoryField::TakeSnapshot(const ViewMap& fieldView, const ViewMap& blockerView,
-                                      std::vector<int> goalProgresses) {
-  const SnapshotId id{++_taken};
-  _snapshots.push_back({id, {TypesOf(fieldView), TypesOf(blockerView), std::move(goalProgresses)}});
+void HistoryField::TakeSnapshot(const ViewMap& fieldView, const ViewMap& blockerView, std::vector<int> goalProgresses) {
+  _snapshots.push_back({TypesOf(fieldView), TypesOf(blockerView), std::move(goalProgresses)});
   if (_snapshots.size() > MaxDepth) _snapshots.pop_front();
-  return id;
 }
 
 FieldSnapshot HistoryField::GetSnapshot() {
   if (_snapshots.empty()) return {};
-  FieldSnapshot newest = std::move(_snapshots.back().Snapshot);
+  FieldSnapshot newest = std::move(_snapshots.back());
   _snapshots.pop_back();
   return newest;
-}
-
-void HistoryField::DropSnapshot(SnapshotId id) {
-  std::erase_if(_snapshots, [id](const Entry& entry) { return entry.Id == id; });
 }
 
 }  // namespace hexfold::board

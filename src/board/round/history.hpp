@@ -16,19 +16,14 @@ struct FieldSnapshot {
   std::vector<int> GoalProgresses;
 };
 
-enum class SnapshotId : std::uint64_t {};
-
 class IHistory {
  public:
   virtual ~IHistory() = default;
 
   virtual bool CanUndo() const = 0;
-  virtual SnapshotId TakeSnapshot(const ViewMap& fieldView, const ViewMap& blockerView,
-                                  std::vector<int> goalProgresses) = 0;
+  virtual void TakeSnapshot(const ViewMap& fieldView, const ViewMap& blockerView, std::vector<int> goalProgresses) = 0;
   // Takes the newest snapshot out; an empty one when there is none.
   virtual FieldSnapshot GetSnapshot() = 0;
-  // Forgets the snapshot of a move that came to nothing.
-  virtual void DropSnapshot(SnapshotId id) = 0;
   virtual void Clear() = 0;
 };
 
@@ -39,20 +34,12 @@ class HistoryField final : public IHistory, public Object {
   explicit HistoryField(IEventManager& events);
 
   bool CanUndo() const override { return !_snapshots.empty(); }
-  SnapshotId TakeSnapshot(const ViewMap& fieldView, const ViewMap& blockerView,
-                          std::vector<int> goalProgresses) override;
+  void TakeSnapshot(const ViewMap& fieldView, const ViewMap& blockerView, std::vector<int> goalProgresses) override;
   FieldSnapshot GetSnapshot() override;
-  void DropSnapshot(SnapshotId id) override;
   void Clear() override { _snapshots.clear(); }
 
  private:
-  struct Entry {
-    SnapshotId Id;
-    FieldSnapshot Snapshot;
-  };
-
-  std::deque<Entry> _snapshots;
-  std::uint64_t _taken = 0;
+  std::deque<FieldSnapshot> _snapshots;
 };
 
 }  // namespace hexfold::board

@@ -39,7 +39,7 @@ bool BoosterExecutor::CanUse(BoosterType type) const {
 }
 
 Task<> BoosterExecutor::UseBoosterAsync(BoosterType type) {
-  if (_selection || _controller.IsRoundOver() || !_controller.IsBoardAtRest()) co_return;
+  if (_selection || !_controller.AcceptsMoves() || !_controller.IsBoardAtRest()) co_return;
   if (co_await RunAsync(type)) _events.DispatchEvent(CustomEventType::BoosterUsed, BoosterUsedEvent{type});
 }
 

@@ -39,6 +39,7 @@ MechanicController::MechanicController(IEventManager& events, const ILevelManage
   events.AddEventListeners(CustomEventType::ChainComplete, this, &MechanicController::CheckDeadBoard);
   events.AddEventListeners(CustomEventType::BoosterUsed, this, &MechanicController::OnBoosterUsed);
   events.AddEventListeners(CustomEventType::RoundLost, this, &MechanicController::OnRoundLost);
+  events.AddEventListeners(CustomEventType::RoundContinued, this, &MechanicController::OnRoundContinued);
   events.AddEventListeners(CustomEventType::LevelComplete, this, &MechanicController::OnRoundOver);
   events.AddEventListeners(CustomEventType::GameOver, this, &MechanicController::OnRoundOver);
   events.AddEventListeners(CustomEventType::Pause, this, &MechanicController::OnPause);
@@ -81,6 +82,7 @@ bool MechanicController::IsBoardAtRest() const {
 void MechanicController::StartGame() {
   _isLossReported = false;
   _isRoundOver = false;
+  _isAwaitingDecision = false;
   _isPaused = false;
   InitComponents();
 

@@ -46,6 +46,7 @@ class MechanicController final : public IMechanicController, public Object {
 
   bool IsRoundOver() const override { return _isRoundOver; }
   bool IsBoardAtRest() const override;
+  bool AcceptsMoves() const override { return !_isRoundOver && !_isAwaitingDecision; }
 
  private:
   void InitComponents();
@@ -67,7 +68,11 @@ class MechanicController final : public IMechanicController, public Object {
   Task<> CheckDeadBoardAsync();
 
   void OnBoosterUsed(const BoosterUsedEvent& /*use*/) { CheckDeadBoard(); }
-  void OnRoundLost(const RoundLostEvent& /*loss*/) { _isLossReported = true; }
+  void OnRoundLost(const RoundLostEvent& /*loss*/) {
+    _isLossReported = true;
+    _isAwaitingDecision = true;
+  }
+  void OnRoundContinued(const RoundContinuedEvent& /*purchase*/) { _isAwaitingDecision = false; }
   void OnRoundOver() { _isRoundOver = true; }
   void OnPause() { _isPaused = true; }
   void OnResume() { _isPaused = false; }
@@ -87,6 +92,8 @@ class MechanicController final : public IMechanicController, public Object {
   // The loss guard. A time-out sets it too, so that a board which fills up behind the offer is no second loss.
   bool _isLossReported = false;
   bool _isRoundOver = false;
+  // Lost, and the player has not yet chosen to continue.
+  bool _isAwaitingDecision = false;
   bool _isPaused = false;
 };
 

@@ -9,12 +9,10 @@ namespace {
 using History = BoardTest;
 
 TEST_F(History, KeepsTheTenNewestSnapshotsOfThisRound) {
-  std::vector<SnapshotId> ids;
-  for (int i = 1; i <= 11; ++i) ids.push_back(_history.TakeSnapshot({}, {}, {i}));
-  _history.DropSnapshot(ids[4]);
+  for (int i = 1; i <= 11; ++i) _history.TakeSnapshot({}, {}, {i});
   std::vector<int> undone;
   while (_history.CanUndo()) undone.push_back(_history.GetSnapshot().GoalProgresses.at(0));
-  EXPECT_THAT(undone, testing::ElementsAre(11, 10, 9, 8, 7, 6, 4, 3, 2));
+  EXPECT_THAT(undone, testing::ElementsAre(11, 10, 9, 8, 7, 6, 5, 4, 3, 2));
   EXPECT_TRUE(_history.GetSnapshot().Cells.IsEmpty());
 
   for (const auto kind : {CustomEventType::Start, CustomEventType::GameOver, CustomEventType::LevelComplete}) {
