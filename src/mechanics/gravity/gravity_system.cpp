@@ -32,29 +32,39 @@ void GravitySystem::OnMovePerformed(const MovePerformedEvent& /*move*/) {
 
 void GravitySystem::OnTurn() {
   if (!_isRunning || !HasGravity() || _isGravityRunning) return;
-  if (_turnCounter < _config->FrequencyTurns) {
+  if (TakeDuePass()) {
+    RunGravityAsync().Forget("[GravitySystem] RunGravityAsync failed: {0}");
+  } else {
     _field.ResolveDeferredSpawn();
-    return;
   }
-  _turnCounter = 0;
-  RunGravityAsync().Forget("[GravitySystem] RunGravityAsync failed: {0}");
 }
 
+// The moves beyond those that a pass serves count towards the next pass.
+bool GravitySystem::TakeDuePass() {
+  const int frequency = _config->FrequencyTurns;
+  if (_turnCounter < frequency) return false;
+  _turnCounter = frequency > 0 ? _turnCounter - frequency : 0;
+  return true;
+}
+
+// Moves made while a pass waits are counted, not ignored: when they add up to another pass, it follows this one.
 Task<> GravitySystem::RunGravityAsync() {
   co_await CancelWith(_round.Token());
   const SystemPass pass(_settle);
   _isGravityRunning = true;
   const ScopeGuard endFlight([this] { _isGravityRunning = false; });
 
-  co_await NextFrame();
-  if (_generalConfig.PostResolveDelay > 0) co_await Delay(_generalConfig.PostResolveDelay);
-  const bool isStill = co_await WaitForStillBoardAsync(&_settle, _round.Token(),
-                                                       "[GravitySystem] IsSettled timeout — aborting gravity pass.");
-  if (!_isRunning) co_return;
+  do {
+    co_await NextFrame();
+    if (_generalConfig.PostResolveDelay > 0) co_await Delay(_generalConfig.PostResolveDelay);
+    const bool isStill = co_await WaitForStillBoardAsync(&_settle, _round.Token(),
+                                                         "[GravitySystem] IsSettled timeout — aborting gravity pass.");
+    if (!_isRunning) co_return;
 
-  if (isStill) co_await ShiftAsync();
-  // The move is owed its refill even when the shift has been given up.
-  _field.ResolveDeferredSpawn();
+    if (isStill) co_await ShiftAsync();
+    // The moves are owed their refills even when the shift has been given up.
+    _field.ResolveDeferredSpawn();
+  } while (HasGravity() && _config->FrequencyTurns > 0 && TakeDuePass());
 }
 
 Task<> GravitySystem::ShiftAsync() {

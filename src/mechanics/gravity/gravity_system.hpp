@@ -25,6 +25,8 @@ class GravitySystem final : public board::IGravityRule, public Object {
   void OnGameEnd() { _isRunning = false; }
   void OnMovePerformed(const MovePerformedEvent& move);
   void OnTurn();
+  // Whether enough moves have been counted for a pass, and if so, counts them off.
+  bool TakeDuePass();
 
   Task<> RunGravityAsync();
   Task<> ShiftAsync();
