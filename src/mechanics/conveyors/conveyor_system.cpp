@@ -28,7 +28,7 @@ ConveyorSystem::ConveyorSystem(IEventManager& events, const ILevelManager& level
 
 void ConveyorSystem::OnGameStart() {
   _isRunning = true;
-  _ticked = true;
+  _turnsOwed = 0;
   _rings.clear();
   _view.ClearVisuals();
   _view.ClearTrails();
@@ -46,8 +46,8 @@ void ConveyorSystem::OnGameStart() {
 }
 
 void ConveyorSystem::OnTurnEnd() {
-  if (!_isRunning || _rings.empty() || _ticked) return;
-  _ticked = true;
+  if (!_isRunning || _rings.empty() || _turnsOwed == 0) return;
+  --_turnsOwed;
   RunTickAsync().Forget("[ConveyorSystem] RunTickAsync failed: {0}");
 }
 

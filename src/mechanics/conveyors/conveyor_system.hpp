@@ -30,7 +30,7 @@ class ConveyorSystem final : public Object {
   };
 
   void OnGameStart();
-  void OnPlayerMoved(const MovePerformedEvent& /*move*/) { _ticked = false; }
+  void OnPlayerMoved(const MovePerformedEvent& /*move*/) { ++_turnsOwed; }
   void OnTurnEnd();
   void OnPause() { _view.SetPaused(true); }
   void OnResume() { _view.SetPaused(false); }
@@ -51,8 +51,8 @@ class ConveyorSystem final : public Object {
   // Those that are long enough to turn.
   std::vector<Ring> _rings;
   bool _isRunning = false;
-  // The last move has had its turn, or there has been no move yet.
-  bool _ticked = true;
+  // The moves that have not had their turn yet. Each gets one, at the first `ChainComplete` after it.
+  int _turnsOwed = 0;
 };
 
 }  // namespace hexfold::mechanics
