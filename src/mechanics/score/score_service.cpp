@@ -24,15 +24,18 @@ void ScoreService::OnStart() {
   });
   _tally = ScoreTally(scoresWholeChains ? MultiplierScopeMode::WholeChain : MultiplierScopeMode::SingleMerge);
   _roundResultSaved = false;
+  _isFinal = false;
 }
 
 void ScoreService::OnCellUpgraded(const CellUpgradedEvent& upgrade) {
+  if (_isFinal) return;
   _events.DispatchEvent(CustomEventType::ScorePop,
                         ScorePopEvent{.Coord = upgrade.Coord, .Amount = _tally.Add(upgrade)});
 }
 
 void ScoreService::Commit() {
-  if (_tally.Commit()) _events.DispatchEvent(CustomEventType::ScoreUpdated, ScoreUpdatedEvent{_tally.Score()});
+  if (!_isFinal && _tally.Commit())
+    _events.DispatchEvent(CustomEventType::ScoreUpdated, ScoreUpdatedEvent{_tally.Score()});
 }
 
 void ScoreService::OnLevelComplete() {
@@ -48,6 +51,7 @@ void ScoreService::OnGameOver() {
 Task<> ScoreService::RecordWinAsync() {
   co_await EndOfFrame();
   Commit();
+  _isFinal = true;
   _skill.SaveRoundScore(_tally.Score());
 }
 

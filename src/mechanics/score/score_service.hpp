@@ -36,6 +36,8 @@ class ScoreService final : public IScoreService, public Object {
   ISkillService& _skill;
   ScoreTally _tally;
   bool _roundResultSaved = false;
+  // The won round's score has been recorded, and is the one the player is shown from then on.
+  bool _isFinal = false;
 };
 
 }  // namespace hexfold::mechanics
