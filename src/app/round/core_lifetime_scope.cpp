@@ -125,7 +125,8 @@ class CoreLifetimeScope::Members {
                                         _history,
                                         _events,
                                         _windows,
-                                        _round};
+                                        _round,
+                                        _scene._interface->FindInChildren<board::CoreTimer>()};
   board::CellAnimateService _cellAnimations{_field.TileLayer(), _events};
   mechanics::ScoreService _score{_events, _levels, Get<mechanics::ISkillService>()};
   mechanics::BlickWaveSystem _blickWave{_events, _levels, _field, _scene._blickWavePrefab, _scene._blickWaveConfig,

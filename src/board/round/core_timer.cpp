@@ -21,7 +21,9 @@ void CoreTimer::Construct(IEventManager& events, ILimitSource& levels) {
 }
 
 void CoreTimer::ResetComponent() {
-  StopTimer();
+  _isOver = true;
+  _isPaused = false;
+  _isLost = false;
   _isTimed = false;
   _currentTime = 0;
   GetNode().SetActive(false);
@@ -33,33 +35,23 @@ void CoreTimer::OnGameStart() {
   if (limit == nullptr || limit->Type() != LimitType::Time) return;
   _isTimed = true;
   _currentTime = std::max(limit->LimitFloat(), 0.0F);
-  _state = State::Running;
+  _isOver = false;
   GetNode().SetActive(true);
   UpdateDisplay();
 }
 
+// At 0 the clock stands still of itself, so the round is lost once.
 void CoreTimer::OnUpdate() {
-  if (_state != State::Running) return;
+  if (!IsRunning()) return;
   _currentTime = std::max(_currentTime - DeltaTime(), 0.0F);
-  if (_currentTime == 0) {
-    StopTimer();
-    _events->DispatchEvent(CustomEventType::RoundLost, RoundLostEvent{RoundLossReason::TimeOut});
-  }
+  if (_currentTime == 0) _events->DispatchEvent(CustomEventType::RoundLost, RoundLostEvent{RoundLossReason::TimeOut});
   UpdateDisplay();
 }
 
-void CoreTimer::Pause() {
-  if (_state == State::Running) _state = State::Paused;
-}
-
-void CoreTimer::Resume() {
-  if (_state == State::Paused) _state = State::Running;
-}
-
+// The seconds bought are shown at once, and counted once the continue is over.
 void CoreTimer::OnRoundContinued(const RoundContinuedEvent& continued) {
   if (!_isTimed) return;
   _currentTime += std::max(continued.AddedSeconds, 0.0F);
-  if (_currentTime > 0) _state = State::Running;
   UpdateDisplay();
 }
 

@@ -15,9 +15,16 @@ struct RoundLostEvent;
 namespace hexfold::board {
 
 // Counts a level's time limit down, and loses the round at 0. Hidden on a level without one.
+//
+// Each stop is undone only by its own end: a pause by `Resume`, a loss by the end of its continue, and the end of
+// the round by the next `Start`. The clock runs while nothing stops it and some time is left.
 class CoreTimer final : public Component, public IComponent {
  public:
   void Construct(IEventManager& events, ILimitSource& levels);
+
+  // The continue after a loss calls this once it is over, its room made and input open. Until then the player may
+  // still be choosing the bonus's target, and the clock waits where the loss stopped it.
+  void OnContinueOver() { _isLost = false; }
 
   ComponentType Type() const override { return ComponentType::Timer; }
   void ResetComponent() override;
@@ -29,13 +36,13 @@ class CoreTimer final : public Component, public IComponent {
   void OnUpdate() override;
 
  private:
-  enum class State { Stopped, Running, Paused };
+  bool IsRunning() const { return _isTimed && _currentTime > 0 && !_isPaused && !_isLost && !_isOver; }
 
   void OnGameStart();
-  void Pause();
-  void Resume();
-  void StopTimer() { _state = State::Stopped; }
-  void OnRoundLost(const RoundLostEvent& /*loss*/) { StopTimer(); }
+  void Pause() { _isPaused = true; }
+  void Resume() { _isPaused = false; }
+  void StopTimer() { _isOver = true; }
+  void OnRoundLost(const RoundLostEvent& /*loss*/) { _isLost = true; }
   void OnRoundContinued(const RoundContinuedEvent& continued);
   void UpdateDisplay();
 
@@ -44,7 +51,9 @@ class CoreTimer final : public Component, public IComponent {
   IEventManager* _events = nullptr;
   ILimitSource* _levels = nullptr;
   bool _isTimed = false;
-  State _state = State::Stopped;
+  bool _isPaused = false;
+  bool _isLost = false;
+  bool _isOver = true;
   float _currentTime = 0;
   int _shownSeconds = -1;
 

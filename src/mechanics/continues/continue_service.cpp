@@ -24,7 +24,7 @@ ContinueService::ContinueService(const ContinueConfig& config, meta::ICurrencySe
                                  meta::IRewardService& rewards, IBoosterExecutor& boosters,
                                  board::FieldComponent& field, IMechanicController& controller,
                                  board::IHistory& history, IEventManager& events, meta::IWindowManager& windows,
-                                 const board::RoundLifetime& round)
+                                 const board::RoundLifetime& round, Ref<board::CoreTimer> timer)
     : _config(config),
       _currency(currency),
       _rewards(rewards),
@@ -34,7 +34,8 @@ ContinueService::ContinueService(const ContinueConfig& config, meta::ICurrencySe
       _history(history),
       _events(events),
       _windows(windows),
-      _round(round) {}
+      _round(round),
+      _timer(std::move(timer)) {}
 
 void ContinueService::Start() {
   _events.AddEventListeners(CustomEventType::Start, this, &ContinueService::OnRoundStart);
@@ -91,10 +92,16 @@ void ContinueService::OnContinueRequested() {
     EndRound();
     return;
   }
-  const float addedSeconds = _reason == RoundLossReason::TimeOut ? _config.TimeBonusSeconds() : 0;
   ContinueAsync(
-      {.Attempt = ++_attempts, .Currency = currency, .Price = price, .Reason = _reason, .AddedSeconds = addedSeconds})
+      {.Attempt = ++_attempts, .Currency = currency, .Price = price, .Reason = _reason, .AddedSeconds = AddedSeconds()})
       .Forget("[ContinueService] ContinueAsync failed: {0}");
+}
+
+// A clock that already reads 00:00 would run out a moment after the continue, and a second offer would follow.
+float ContinueService::AddedSeconds() const {
+  const std::optional<float> left = _timer ? _timer->SecondsLeft() : std::nullopt;
+  const bool isOutOfTime = _reason == RoundLossReason::TimeOut || (left && *left < 1);
+  return isOutOfTime ? _config.TimeBonusSeconds() : 0;
 }
 
 bool ContinueService::CloseOffer() { return std::exchange(_awaitingDecision, false) && !_round.Token().IsCancelled(); }
@@ -120,7 +127,9 @@ Task<> ContinueService::ContinueAsync(RoundContinuedEvent purchase) {
     if (_controller.IsRoundOver()) co_return;
     EnsureFreeCells();
   }
-  // Not sooner: the board is still dead while the player picks the bonus's target.
+  // Not sooner: the board is still dead while the player picks the bonus's target. The clock goes first, so that a
+  // loss found from here on stops it again.
+  if (_timer) _timer->OnContinueOver();
   _controller.ResetLossGuard();
   _history.Clear();
   _events.DispatchEvent(CustomEventType::UnlockInput);

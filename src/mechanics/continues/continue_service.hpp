@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/round/core_timer.hpp"
 #include "mechanics/boosters/booster_executor.hpp"
 #include "mechanics/continues/continue_config.hpp"
 #include "mechanics/round/mechanic_controller.hpp"
@@ -29,7 +30,7 @@ class ContinueService final : public IContinueService, public Object {
   ContinueService(const ContinueConfig& config, meta::ICurrencyService& currency, meta::IRewardService& rewards,
                   IBoosterExecutor& boosters, board::FieldComponent& field, IMechanicController& controller,
                   board::IHistory& history, IEventManager& events, meta::IWindowManager& windows,
-                  const board::RoundLifetime& round);
+                  const board::RoundLifetime& round, Ref<board::CoreTimer> timer);
 
   void Start();
 
@@ -55,6 +56,7 @@ class ContinueService final : public IContinueService, public Object {
   void EndRound();
   Task<> EndRoundNextFrameAsync();
   Task<> ContinueAsync(RoundContinuedEvent purchase);
+  float AddedSeconds() const;
   Task<> UseBonusBoosterAsync();
   void EnsureFreeCells();
 
@@ -68,6 +70,7 @@ class ContinueService final : public IContinueService, public Object {
   IEventManager& _events;
   meta::IWindowManager& _windows;
   const board::RoundLifetime& _round;
+  Ref<board::CoreTimer> _timer;
 
   int _attempts = 0;
   bool _awaitingDecision = false;

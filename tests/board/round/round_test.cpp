@@ -49,6 +49,9 @@ TEST_F(Cells, NothingPlaysOnACellThatIsVanishing) {
 
 class Timer : public BoardTest, ILimitSource {
  protected:
+  // The end of a continue is no event: the continue tells the timer itself.
+  static constexpr CustomEventType ContinueOver = CustomEventType::Undefined;
+
   Timer() {
     _timer.Construct(_events, *this);
     Record(CustomEventType::RoundLost, _losses);
@@ -60,7 +63,17 @@ class Timer : public BoardTest, ILimitSource {
     _limit = FromJson<LimitBase>(limit);
     Send(CustomEventType::Start);
   }
-  void Send(CustomEventType kind) { _events.DispatchEvent(kind); }
+  void Send(CustomEventType kind) {
+    if (kind == ContinueOver) {
+      _timer.OnContinueOver();
+    } else if (kind == CustomEventType::RoundLost) {
+      _events.DispatchEvent(kind, RoundLostEvent{RoundLossReason::BoardFull});
+    } else if (kind == CustomEventType::RoundContinued) {
+      Continue(0);
+    } else {
+      _events.DispatchEvent(kind);
+    }
+  }
   void Continue(float seconds) {
     _events.DispatchEvent(CustomEventType::RoundContinued, RoundContinuedEvent{.AddedSeconds = seconds});
   }
@@ -90,6 +103,8 @@ TEST_F(Timer, CountsDownAndLosesTheRoundOnce) {
   EXPECT_THAT(_losses, testing::ElementsAre(testing::FieldsAre(RoundLossReason::TimeOut)));
   Continue(30);
   EXPECT_EQ(Shown(), "00:30");
+  EXPECT_FALSE(Runs());
+  Send(ContinueOver);
   EXPECT_TRUE(Runs());
 }
 
@@ -101,18 +116,19 @@ TEST_F(Timer, OnlyWhatStoppedItStartsItAgain) {
       {{LevelComplete, Pause, Resume}, false},
       {{Pause, GameOver, Resume}, false},
       {{Pause, Start, GameOver, Resume}, false},
+      // While the continue makes room, the player may still be choosing its bonus's target.
+      {{RoundLost, RoundContinued}, false},
+      {{RoundLost, RoundContinued, ContinueOver}, true},
+      {{RoundLost, Pause, RoundContinued, ContinueOver}, false},
+      {{RoundLost, Pause, Resume, RoundContinued, ContinueOver}, true},
+      {{RoundLost, Pause, RoundContinued, ContinueOver, Resume}, true},
+      {{RoundLost, RoundContinued, GameOver, ContinueOver}, false},
   };
   for (const auto& [events, runs] : kCases) {
     Begin(R"({"type": "Time", "timer": 90})");
     for (const CustomEventType kind : events) Send(kind);
     EXPECT_EQ(Runs(), runs);
   }
-
-  Send(Start);
-  _events.DispatchEvent(RoundLost, RoundLostEvent{RoundLossReason::BoardFull});
-  EXPECT_FALSE(Runs());
-  Continue(0);
-  EXPECT_TRUE(Runs());
 }
 
 TEST_F(Timer, StaysHiddenWithoutATimeLimit) {

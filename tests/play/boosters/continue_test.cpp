@@ -58,11 +58,34 @@ TEST_F(ContinueTest, TimeRunningOutDuringTheFatalRefillIsOneLossWithBothRemedies
   CrowdBoard();
   WaitUntilSecondsLeft(0.2F);
   MakeFatalMove();
-  Do("settle; tap applyButton; settle; tap 2 2; settle");
+  Do("settle; tap applyButton; settle");
+  EXPECT_EQ(State()["timer"], 30);
+  Do("tap 2 2; settle");
 
   EXPECT_THAT(Turns(), ElementsAre("RoundLost", "RoundContinued"));
-  EXPECT_GT(State()["timer"], 25);
+  EXPECT_LT(State()["timer"], 29);
   EXPECT_LE(CellCount(), 20);
+}
+
+TEST_F(ContinueTest, TheClockWaitsWhileTheBonusIsAimedAndThenRunsOn) {
+  PlayTimed();
+  LoseByFullBoard();
+  const float left = State()["timer"];
+  Do("tap applyButton; wait 10");
+  EXPECT_EQ(State()["timer"], left);
+  Do("tap 2 2; settle");
+  EXPECT_THAT(Turns(), ElementsAre("RoundLost", "RoundContinued"));
+  EXPECT_LT(State()["timer"], left - 1);
+}
+
+TEST_F(ContinueTest, AFullBoardAtTheBuzzerBuysTimeToo) {
+  PlayTimed();
+  WaitUntilSecondsLeft(1.2F);
+  LoseByFullBoard();
+  ASSERT_LT(State()["timer"], 1);
+  Do("tap applyButton; settle; tap 2 2; settle");
+  EXPECT_THAT(Turns(), ElementsAre("RoundLost", "RoundContinued"));
+  EXPECT_GT(State()["timer"], 28);
 }
 
 TEST_F(ContinueTest, AChoiceOpenWhenTheTimeRunsOutIsDroppedUnpaid) {
