@@ -123,9 +123,14 @@ Task<> ContinueService::ContinueAsync(RoundContinuedEvent purchase) {
 
   if (purchase.Reason == RoundLossReason::BoardFull || IsDeadBoard(_field.Model())) {
     while (!_controller.IsBoardAtRest()) co_await NextFrame();
+    // A removal that empties the board asks for a refill, and from then on every cell there is on its way down:
+    // taking one away would only ask for another refill.
+    bool isRefilling = false;
+    const Subscription refill =
+        _events.Subscribe(CustomEventType::SpawnNextCells, [&isRefilling] { isRefilling = true; });
     if (!_controller.IsRoundOver()) co_await UseBonusBoosterAsync();
     if (_controller.IsRoundOver()) co_return;
-    EnsureFreeCells();
+    EnsureFreeCells(isRefilling);
   }
   // Not sooner: the board is still dead while the player picks the bonus's target. The clock goes first, so that a
   // loss found from here on stops it again.
@@ -143,10 +148,12 @@ Task<> ContinueService::UseBonusBoosterAsync() {
   return _boosters.UseBoosterAsync(bonus->Booster);
 }
 
-void ContinueService::EnsureFreeCells() {
+void ContinueService::EnsureFreeCells(const bool& isRefilling) {
   const board::BoardModel& model = _field.Model();
   const int minimum = _config.MinFreeCellsAfterContinue();
-  const auto needsRoom = [&] { return minimum > 0 && (model.GetCellFreeCount() < minimum || IsDeadBoard(model)); };
+  const auto needsRoom = [&] {
+    return !isRefilling && minimum > 0 && (model.GetCellFreeCount() < minimum || IsDeadBoard(model));
+  };
 
   if (!needsRoom()) return;
   if (const auto number = MostFrequentNumber(model.FieldView)) _field.Boosters().RemoveAllOfTypeBooster(*number);

@@ -58,7 +58,8 @@ class ContinueService final : public IContinueService, public Object {
   Task<> ContinueAsync(RoundContinuedEvent purchase);
   float AddedSeconds() const;
   Task<> UseBonusBoosterAsync();
-  void EnsureFreeCells();
+  // Stops once `isRefilling` is set.
+  void EnsureFreeCells(const bool& isRefilling);
 
   const ContinueConfig& _config;
   meta::ICurrencyService& _currency;

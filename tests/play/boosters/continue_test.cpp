@@ -112,6 +112,38 @@ TEST_F(ContinueTest, ACascadeThatWinsAfterTheTimeOutWithdrawsTheOffer) {
   EXPECT_EQ(State()["window"], "Win");
 }
 
+// On four tiles, whatever empties the board leaves room only for the one refill that it asks for.
+TEST_F(ContinueTest, MakingRoomRefillsATinyBoardOnceAndLeavesItsCellsAlone) {
+  const struct {
+    const char* Name;
+    const char* Tiles;
+    const char* Cells;
+    const char* FatalMove;
+    const char* Target;
+  } kCases[] = {
+      {"the random removals empty it", "[0, 0], [0, 1], [1, 0], [1, 1]", "0,0=16 0,1=32 1,0=64", "drag 0 0 1 1",
+       "tap 1 0"},
+      {"the bonus empties it", "[0, 0], [0, 1], [0, 2], [0, 3]", "0,0=16 0,2=16 0,1=B", "drag 0 2 0 3", "tap 0 0"},
+  };
+  for (const auto& [name, tiles, cells, fatalMove, target] : kCases) {
+    SCOPED_TRACE(name);
+    Overlay("shapes/trial_layout.json", Format(R"({{"cells": [{0}]}})", tiles));
+    PlayTrial(R"({"spawnRules": {"thresholds": [{"maxFillPercent": 1, "spawnCount": 2}]}})");
+    Do(Format("cells {0}; queue 16 16; {1}; settle", cells, fatalMove));
+    ASSERT_EQ(State()["window"], "Continue");
+    Do(Format("events; tap applyButton; settle; {0}; settle", target));
+
+    const std::vector<std::string> events =
+        EventsAmong({"SpawnNextCells", "CellSpawned", "CellDestroyed", "RoundLost"});
+    const auto landing = std::ranges::find(events, "CellSpawned");
+    EXPECT_EQ(std::ranges::count(events, "SpawnNextCells"), 1);
+    EXPECT_EQ(std::count(landing, events.end(), "CellDestroyed"), 0);
+    EXPECT_EQ(std::ranges::count(events, "RoundLost"), 0);
+    EXPECT_EQ(CellCount(), 2);
+    Quit();
+  }
+}
+
 TEST_F(ContinueTest, AContinueWhoseRoundIsGoneDoesNothingToTheNext) {
   PlayTrial(R"({"spawnRules": {"initialFillPercent": 0.88}})");
   LoseByFullBoard();
