@@ -89,8 +89,9 @@ void MoveHandler::OnDrop(HexCollider& fromCollider, HexCollider& toCollider) {
   if (!_board.Holds(from, cell) || !_round.AcceptsMoves()) {
     ClearSelection();
   } else if (BoardPathfinder::FindPath(_board.Model, from, to).empty()) {
-    // Both the path check and the drop report their refusal. A blocker turns the drop away before the path check.
-    if (!_board.Model.BlockerEntities.Contains(to)) Refuse(*cell);
+    // Both the path check and the drop report their refusal. A blocker or a tile for sale turns the drop away before
+    // the path check.
+    if (_board.Model.CellsEmpty.Contains(to) && !_board.Model.BlockerEntities.Contains(to)) Refuse(*cell);
     Refuse(*cell);
     ClearSelection();
   } else {

@@ -127,8 +127,12 @@ TEST_F(TileLayers, ATileForSaleIsNoTileUntilItIsBought) {
 
   TapTile({2, 5});
   EXPECT_THAT(requests, testing::ElementsAre(testing::FieldsAre(OffsetCoord{2, 5})));
-  Pair({2, 4}, {2, 5});
-  EXPECT_EQ(CountOf(CustomEventType::MoveBlocked), 1);
+  // Refused once, as a blocker is: no path check follows.
+  for (const bool isDrag : {false, true}) {
+    TakeEvents();
+    isDrag ? Drag({2, 4}, {2, 5}) : Pair({2, 4}, {2, 5});
+    EXPECT_EQ(CountOf(CustomEventType::MoveBlocked), 1);
+  }
   Pull().Forget();
   ComeToRest();
   EXPECT_EQ(Position(), "2,6=2");
