@@ -25,6 +25,11 @@ Task<> BoardContext::UntilChecksEndAsync() const {
   while (Settle.IsChecking()) co_await NextFrame();
 }
 
+Task<> BoardContext::UntilMovesEndAsync() const {
+  co_await CancelWith(Work.Token());
+  while (!Settle.IsSettled() || Settle.IsRingTurnDue()) co_await NextFrame();
+}
+
 void PlaceOnTile(Node& view, Node& layer, OffsetCoord coord) {
   view.SetParent(&layer);
   view.SetScale(1);

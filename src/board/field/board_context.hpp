@@ -34,6 +34,9 @@ struct BoardContext {
   // Resumes once no merge check is under way: at once when none is, else in the first frame after the last one ends.
   // Bound to the board's work.
   Task<> UntilChecksEndAsync() const;
+  // Resumes once the moves before have ended: the board is settled, their refills have landed and their rings have
+  // turned. Only a gravity pass that is waiting to begin is not waited for.
+  Task<> UntilMovesEndAsync() const;
 
   BoardModel& Model;
   SettleState& Settle;

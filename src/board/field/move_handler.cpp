@@ -127,13 +127,14 @@ Task<> MoveHandler::WalkAsync(Ref<TileView> cell, Path path) {
   co_await ArriveAsync(cell, path.front().ToOffsetEvenQ(), path.back().ToOffsetEvenQ());
 }
 
-// A move lands only while no other merge check is under way, so that moves which overlap end as the same moves made
-// one after the other. Its undo snapshot is the board just before it lands, and the history keeps the order of landing.
+// A move lands once the moves before it have ended, so that moves which overlap end as the same moves made one after
+// the other. Its undo snapshot is the board just before it lands, and the history keeps the order of landing. On a
+// board that is at rest, and in a gravity pass's wait, it lands at once.
 Task<> MoveHandler::ArriveAsync(Ref<TileView> cell, OffsetCoord from, OffsetCoord to) {
   co_await CancelWith(_board.Work.Token());
   {
-    const auto walking = _board.Settle.BeginWalk();
-    co_await _board.UntilChecksEndAsync();
+    const auto landing = _board.Settle.BeginLanding();
+    co_await _board.UntilMovesEndAsync();
   }
   if (_board.Holds(from, cell) && _board.Model.IsFree(to) && _round.AcceptsMoves()) {
     FinishMove(*cell, from, to);

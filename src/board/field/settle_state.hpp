@@ -22,10 +22,14 @@ class SettleState {
 
   // No merge check, refill, split, removal, conveyor turn or gravity animation is under way. A walk does not count.
   bool IsSettled() const { return _work == 0 && !_isGravityResolving; }
-  bool IsBoardIdle() const { return IsSettled() && _pendingSystemPasses == 0; }
+  // Nor is any pass due, nor a move waiting to land.
+  bool IsBoardIdle() const { return IsSettled() && _pendingSystemPasses == 0 && _landings == 0; }
   bool IsCellWalking() const { return _walks > 0; }
+  bool IsMoveLanding() const { return _landings > 0; }
   // A merge check is between its start and its end, its pauses included.
   bool IsChecking() const { return _checks > 0; }
+  // A ring turn is owed to a move that has ended, from its end until the rings have turned.
+  bool IsRingTurnDue() const { return _ringTurns > 0; }
 
   // Gravity and conveyors bracket each pass with these, their waits included.
   void BeginSystemPass() { ++_pendingSystemPasses; }
@@ -36,6 +40,9 @@ class SettleState {
   Hold BeginWalk() { return Begin(_walks); }
   // Checks take turns: what would start one while another is under way waits for `IsChecking` to clear.
   Hold BeginCheck() { return Begin(_checks); }
+  Hold BeginRingTurn() { return Begin(_ringTurns); }
+  // A move whose cell has arrived, waiting for the moves before it to end.
+  Hold BeginLanding() { return Begin(_landings); }
   // Stands still on a board that is stuck, and goes up on one that is kept busy.
   std::uint64_t HoldsBegun() const { return _holdsBegun; }
   void ForgetSystemPasses() {
@@ -53,6 +60,8 @@ class SettleState {
   int _work = 0;
   int _walks = 0;
   int _checks = 0;
+  int _ringTurns = 0;
+  int _landings = 0;
   int _pendingSystemPasses = 0;
   bool _isGravityResolving = false;
 };

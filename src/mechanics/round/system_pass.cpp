@@ -5,10 +5,12 @@
 
 namespace hexfold::mechanics {
 
-Task<bool> WaitForStillBoardAsync(const board::SettleState* settle, CancellationToken round, const char* timeoutText) {
+Task<bool> WaitForStillBoardAsync(const board::SettleState* settle, Landings landings, CancellationToken round,
+                                  const char* timeoutText) {
   std::uint64_t begunByHalfTime = 0;
   for (int frame = 0; frame < MaxSettledWaitFrames; ++frame) {
-    if (settle->IsSettled() && !settle->IsCellWalking()) co_return true;
+    const bool isLanding = landings == Landings::HoldBack && settle->IsMoveLanding();
+    if (settle->IsSettled() && !settle->IsCellWalking() && !isLanding) co_return true;
     if (frame == MaxSettledWaitFrames / 2) begunByHalfTime = settle->HoldsBegun();
     co_await NextFrame(round);
   }

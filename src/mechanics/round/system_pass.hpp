@@ -21,9 +21,14 @@ class [[nodiscard]] SystemPass {
 
 constexpr int MaxSettledWaitFrames = 300;
 
+// Whether a move whose cell has arrived, and that waits for the board to settle before it lands, holds a pass back. A
+// gravity pass lets it land first, as a move made before the pass; a ring turn cannot, since such a move waits for it.
+enum class Landings { HoldBack, PassOver };
+
 // Gives true in a frame in which the board is settled and no cell walks, at once if that is now, and false after
 // `MaxSettledWaitFrames`. The answer holds only until the caller's next wait. Giving up logs `timeoutText`: as an error
 // unless it is merely a quick player who has kept the board busy.
-Task<bool> WaitForStillBoardAsync(const board::SettleState* settle, CancellationToken round, const char* timeoutText);
+Task<bool> WaitForStillBoardAsync(const board::SettleState* settle, Landings landings, CancellationToken round,
+                                  const char* timeoutText);
 
 }  // namespace hexfold::mechanics

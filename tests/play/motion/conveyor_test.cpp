@@ -67,15 +67,16 @@ TEST_F(ConveyorTest, ArrowsHurryBeforeTheTurnAndCalmDownAfterIt) {
   EXPECT_NEAR(Brightness(), 0.5F, 0.01F);
 }
 
-TEST_F(ConveyorTest, AMoveDuringTheCueEndsBeforeTheRingsTurnForBothMoves) {
+TEST_F(ConveyorTest, AMoveDuringTheCueLandsAfterTheTurnAndGetsATurnOfItsOwn) {
   PlayWithRings();
   MoveUntilCue();
   Do("tap 0 4; wait 0.25; tap 3 0");
   ASSERT_TRUE(Field().Settle().IsCellWalking());
   StepUntil([&] { return TileOf(16) != "2,1"; });
-  EXPECT_EQ(EventsAmong({"ChainComplete"}).size(), 2) << "the second move's refill is still in the air";
-  EXPECT_EQ(TileOf(4), "3,0");
+  EXPECT_THAT(EventsAmong({"ChainComplete", "MovePerformed"}), testing::ElementsAre("MovePerformed", "ChainComplete"));
+  EXPECT_EQ(TileOf(4), "0,4") << "the walked cell waits for the turn to land";
   Do("settle");
+  EXPECT_EQ(TileOf(4), "3,0");
   EXPECT_EQ(TileOf(16), "3,3");
 }
 

@@ -1,0 +1,168 @@
+// Moves that overlap in time end as the same moves made one after the other: each row plays its moves as a quick
+// player does, then again with the board settled between them, in the order in which they landed, and compares.
+
+#include <algorithm>
+
+#include "play/support/trial_test.hpp"
+
+namespace hexfold {
+namespace {
+
+// The refills deal numbers that never merge with those of a row, so where they land changes nothing else.
+constexpr int kLeastRefill = 128;
+
+struct OverlapCase {
+  const char* Name;
+  // Laid over the trial level.
+  const char* Level;
+  const char* Cells;
+  const char* Quick;
+  // The same moves, one at a time. On a level with gravity the cells have shifted between them.
+  const char* InTurn;
+  // A pass between two moves shifts the cells, so only what each move is owed can match.
+  bool HasGravity = false;
+};
+
+// What the player gets from a row's moves.
+struct Outcome {
+  int Score = 0;
+  // The cells other than refills, by tile, and how many refills stand on the board.
+  Json Cells;
+  int Refilled = 0;
+  int Refills = 0;
+  int ChainCompletes = 0;
+  int Moves = 0;
+  // Each pass locks input once; the rows with gravity have no cascade, which would lock it too.
+  int Passes = 0;
+  // The same, after one undo.
+  Json UndoneCells;
+  int UndoneRefilled = 0;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const OverlapCase& row, std::ostream* out) { *out << row.Name; }
+
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+  *out << Format(
+      "score {0}, cells {1} and {2} refilled, {3} refills, {4} ChainComplete, {5} moves, {6} passes; "
+      "undone: {7} and {8} refilled",
+      outcome.Score, outcome.Cells.dump(), outcome.Refilled, outcome.Refills, outcome.ChainCompletes, outcome.Moves,
+      outcome.Passes, outcome.UndoneCells.dump(), outcome.UndoneRefilled);
+}
+
+// What a move on a gravity level is owed.
+Outcome OwedOf(const Outcome& outcome) {
+  return {.Refills = outcome.Refills, .Moves = outcome.Moves, .Passes = outcome.Passes};
+}
+
+class OverlapTest : public TrialTest, public testing::WithParamInterface<OverlapCase> {
+ protected:
+  Outcome Play(const char* moves) {
+    const OverlapCase& row = GetParam();
+    Do(Format("play trial; set Undo 1; cells {0}; events", row.Cells));
+    Do(moves);
+    Do("settle");
+    Outcome outcome;
+    const Json state = State();
+    outcome.Score = state["score"];
+    std::tie(outcome.Cells, outcome.Refilled) = SplitRefills(state["cells"]);
+    const std::vector<std::string> events = Events();
+    outcome.Refills = static_cast<int>(std::ranges::count(events, "SpawnNextCells"));
+    outcome.ChainCompletes = static_cast<int>(std::ranges::count(events, "ChainComplete"));
+    outcome.Moves = static_cast<int>(std::ranges::count(events, "MovePerformed"));
+    outcome.Passes = static_cast<int>(std::ranges::count(events, "LockInput"));
+    if (state["window"].is_null()) {
+      Do("tap Undo; settle");
+      std::tie(outcome.UndoneCells, outcome.UndoneRefilled) = SplitRefills(State()["cells"]);
+    }
+    return outcome;
+  }
+
+  static std::pair<Json, int> SplitRefills(const Json& cells) {
+    Json kept = Json::object();
+    int refilled = 0;
+    for (const auto& [tile, number] : cells.items()) {
+      if (number >= kLeastRefill) {
+        ++refilled;
+      } else {
+        kept[tile] = number;
+      }
+    }
+    return {kept, refilled};
+  }
+};
+
+TEST_P(OverlapTest, QuickMovesEndAsTheSameMovesOneAfterTheOther) {
+  const OverlapCase& row = GetParam();
+  Json level = Json::parse(R"({"spawner": {"type": "Fixed", "fixedItems": [128, 256, 512, 1024, 2048]}})");
+  level.merge_patch(Json::parse(row.Level));
+  SetLevel(level.dump());
+  Launch();
+  const Outcome quick = Play(row.Quick);
+  const Outcome inTurn = Play(row.InTurn);
+  if (row.HasGravity) {
+    EXPECT_EQ(OwedOf(quick), OwedOf(inTurn))
+        << "quick: " << testing::PrintToString(quick) << "\nin turn: " << testing::PrintToString(inTurn);
+  } else {
+    EXPECT_EQ(quick, inTurn);
+  }
+}
+
+constexpr const char* kPlain = "{}";
+constexpr const char* kGravity = R"({"gravityConfig": {"frequencyTurns": 1, "direction": 1}})";
+// Clockwise down column 0, rows 0 to 3.
+constexpr const char* kRing = R"({"conveyors": [{"cells": [{"coord": [0, 0]}, {"coord": [0, 1]}, {"coord": [0, 2]},
+                                                          {"coord": [0, 3]}]}]})";
+constexpr const char* kPromoter =
+    R"({"promoterConfig": {"spawnModes": ["PresetAtStart"], "presetEntries": [{"targetCell": [2, 2]}]}})";
+
+const OverlapCase kCases[] = {
+    {"AWalkThatEndsInACascadesPauseLandsAfterIt", kPlain, "2,1=2 2,0=2 0,4=2 3,3=8 4,3=8 0,0=64",
+     "tap 0 0; tap 4 4; drag 0 4 2 2", "drag 0 4 2 2; settle; tap 0 0; tap 4 4"},
+    {"AMoveWhileAPassWaitsLeavesTheRefillOfTheOneBefore", kGravity, "2,1=2 2,0=2 0,4=2 4,0=64",
+     "drag 4 0 4 2; drag 0 4 2 2", "drag 4 0 4 2; settle; drag 0 0 2 3", true},
+    {"TwoQuickMovesTurnTheRingTwice", kRing, "0,0=16 4,0=64 3,0=32", "drag 4 0 4 2; drag 3 0 3 2",
+     "drag 4 0 4 2; settle; drag 3 0 3 2"},
+    {"AWalksMergeKeepsItsOwnFactor",
+     R"({"multiplierConfigs": [{"scopeMode": "WholeChain", "spawnModes": ["PresetAtStart"],
+         "presetEntries": [{"targetCell": [2, 2], "multiplierValue": 4, "isMultiUse": true}]}]})",
+     "2,1=2 2,0=2 4,4=2 3,3=8 4,3=8 0,2=16 0,3=16 4,0=16", "tap 4 0; tap 0 4; drag 4 4 2 2",
+     "drag 4 4 2 2; settle; tap 4 0; tap 0 4"},
+    {"OneUndoTakesBackTheMoveThatLandedLast", kPlain, "0,0=16 4,0=64", "tap 0 0; tap 0 3; drag 4 0 4 2",
+     "drag 4 0 4 2; settle; tap 0 0; tap 0 3"},
+    {"AWalkThatEndsInACascadesPauseCountsItsTurnAfterIt",
+     R"({"multiplierConfigs": [{"scopeMode": "SingleMerge", "spawnModes": ["PresetAtStart"],
+         "presetEntries": [{"targetCell": [2, 2], "multiplierValue": 4, "isMultiUse": true,
+                            "lifetimeType": "Steps", "lifetimeSteps": 1}]}]})",
+     "2,1=2 2,0=2 0,4=2 3,3=8 4,3=8 0,0=64", "tap 0 0; tap 4 4; drag 0 4 2 2",
+     "drag 0 4 2 2; settle; tap 0 0; tap 4 4"},
+    // The second lands while the first's pass waits, the third while the next pass waits.
+    {"ThreeQuickMovesGetAPassEach", kGravity, "0,0=16 2,0=32 4,0=64",
+     "drag 0 0 0 1; drag 2 0 2 1; wait 0.35; drag 4 1 4 2", "drag 0 0 0 1; settle; drag 2 1 3 1; settle; drag 4 2 4 3",
+     true},
+    {"NoMoveIsTakenAfterTheWinningOne", R"({"goals": [{"type": "Number", "targetCell": 8, "requiredCount": 1}]})",
+     "2,1=2 2,0=2 0,4=2 1,0=16 1,1=16 3,0=16", "drag 0 4 2 2; drag 3 0 1 2", "drag 0 4 2 2; settle; drag 3 0 1 2"},
+    {"TwoWalksThatEndInOneFrameLandOneAfterTheOther", kPlain, "2,1=2 2,0=2 0,4=2 3,3=8 4,3=8 4,4=64",
+     "tap 0 4; tap 2 2; tap 4 4; tap 4 2", "tap 0 4; tap 2 2; settle; tap 4 4; tap 4 2"},
+    {"AWalkThatEndsDuringARefillsDropsMerges", kPlain, "0,0=64 2,0=2 2,1=2 4,4=2", "drag 0 0 0 1; tap 4 4; tap 2 2",
+     "drag 0 0 0 1; settle; tap 4 4; tap 2 2"},
+    {"HalvesThatLandDuringARefill", kPromoter, "2,0=2 2,1=2 4,4=2 0,4=64", "drag 4 4 2 2; wait 0.2; drag 0 4 0 3",
+     "drag 4 4 2 2; settle; drag 0 4 0 3"},
+    {"HalvesThatLandWhileAPassWaits",
+     R"({"gravityConfig": {"frequencyTurns": 1, "direction": 1},
+         "promoterConfig": {"spawnModes": ["PresetAtStart"], "presetEntries": [{"targetCell": [2, 2]}]}})",
+     "2,0=2 2,1=2 4,4=2 0,4=64", "drag 4 4 2 2; wait 0.2; drag 0 4 0 3", "drag 4 4 2 2; settle; drag 0 0 0 4", true},
+    {"HalvesThatLandBeforeARingTurn",
+     R"({"conveyors": [{"cells": [{"coord": [0, 0]}, {"coord": [0, 1]}, {"coord": [0, 2]}, {"coord": [0, 3]}]}],
+         "promoterConfig": {"spawnModes": ["PresetAtStart"], "presetEntries": [{"targetCell": [2, 2]}]}})",
+     "2,0=2 2,1=2 4,4=2 0,0=64 4,0=32", "drag 4 4 2 2; wait 0.2; drag 4 0 4 1", "drag 4 4 2 2; settle; drag 4 0 4 1"},
+    {"AMoveDuringARingsLeadIn", kRing, "0,0=64 2,0=2 2,1=2 4,4=2 4,0=32", "drag 4 4 2 2; wait 0.4; drag 4 0 4 1",
+     "drag 4 4 2 2; settle; drag 4 0 4 1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, OverlapTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<OverlapCase>& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace hexfold
