@@ -1,4 +1,6 @@
+#include "mechanics/boosters/booster_executor.hpp"
 #include "play/support/trial_test.hpp"
+#include "playtest/round/round_access.hpp"
 
 namespace hexfold {
 namespace {
@@ -109,6 +111,29 @@ TEST_F(ContinueTest, ACascadeThatWinsAfterTheTimeOutWithdrawsTheOffer) {
   Bus().DispatchEvent(CustomEventType::ContinueDeclined);
   Do("settle");
   EXPECT_THAT(Turns(), ElementsAre("RoundLost", "LevelComplete"));
+  EXPECT_EQ(State()["window"], "Win");
+}
+
+TEST_F(ContinueTest, NothingMovesOrIsBoughtBetweenTheTimeOutAndTheDecision) {
+  PlayTimed(R"([{"type": "Number", "targetCell": 8}])");
+  Do("cells 2,1=2 2,0=2 0,0=2 4,4=16; set RemoveOne 1; set Coins 500");
+  // In the frame of the loss, before its window has come up.
+  const Subscription lateBooster = Bus().Subscribe(CustomEventType::RoundLost, [] {
+    playtest::RoundService<mechanics::IBoosterExecutor>().UseBoosterAsync(BoosterType::RemoveOne).Forget();
+  });
+  WaitUntilSecondsLeft(0.12F);
+  // The walk that would merge the three 2s arrives after the buzzer.
+  Do("events; tap 0 0; tap 2 2; settle");
+
+  EXPECT_THAT(Turns(), ElementsAre("RoundLost"));
+  EXPECT_THAT(Events(), testing::Not(testing::Contains("BoosterSelectionStarted")));
+  EXPECT_EQ(State()["window"], "Continue");
+  EXPECT_EQ(State()["cells"], Json({{"2,1", 2}, {"2,0", 2}, {"0,0", 2}, {"4,4", 16}}));
+  EXPECT_EQ(State()["boosters"]["RemoveOne"], 1);
+  EXPECT_EQ(State()["coins"], 500);
+
+  // Once the player has paid, the board is theirs again.
+  Do("tap applyButton; settle; tap 0 0; tap 2 2; settle");
   EXPECT_EQ(State()["window"], "Win");
 }
 

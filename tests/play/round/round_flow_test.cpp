@@ -1,9 +1,11 @@
 #include "foundation/events/board_events.hpp"
 #include "foundation/events/round_events.hpp"
+#include "foundation/save/save_manager.hpp"
 #include "foundation/scopes/injection.hpp"
 #include "mechanics/queue/streak_component.hpp"
 #include "mechanics/round/mechanic_controller.hpp"
 #include "play/support/trial_test.hpp"
+#include "playtest/round/round_access.hpp"
 
 namespace hexfold {
 namespace {
@@ -104,12 +106,23 @@ TEST_F(RoundFlowTest, TheLastGoalWinsTheRoundOnce) {
   Do("cells 0,0=2 0,1=2 4,4=2; events; drag 4 4 0 2");
   EXPECT_THAT(EventsAmong(kinds), ElementsAre("GoalUpdated", "GoalCompleted", "LevelComplete"));
 
-  // The board stays open during the celebration.
+  // No move is taken during the celebration, so a won round is not lost after all.
   CrowdBoard();
   MakeFatalMove();
   Do("settle");
   EXPECT_THAT(EventsAmong(kEndings), IsEmpty());
   EXPECT_EQ(State()["window"], "Win");
+}
+
+TEST_F(RoundFlowTest, TheWinWindowShowsTheScoreThatTheSkillHistoryRecords) {
+  PlayTrial(R"({"goals": [{"type": "Number", "targetCell": 8, "requiredCount": 1}]})");
+  // The 8 wins, and its cascade with the other two 8s goes on; then a quick second move.
+  Do("cells 2,1=2 2,0=2 0,4=2 3,3=8 4,3=8 0,0=16 0,1=16 3,0=16; drag 0 4 2 2; drag 3 0 1 0; settle");
+  ASSERT_EQ(State()["window"], "Win");
+  EXPECT_EQ(State()["score"], 8);
+  EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("8")));
+  EXPECT_EQ(playtest::AppService<SaveManager>().GetValue<std::string>("SkillScores"), "8");
+  EXPECT_EQ(State()["cells"]["0,0"], 16);
 }
 
 TEST_F(RoundFlowTest, PointsThatArriveAfterGameOverWinNothing) {
