@@ -142,8 +142,11 @@ void Node::Awaken() {
   for (Node* node : Subtree()) node->_isAwake = true;
   std::vector<Component*> affected;
   MarkActivity(affected);
-  for (Component* component : FindAllInChildren<Component>()) component->Create();
-  for (Component* component : affected) component->UpdateRunning();
+  const auto components = FindAllInChildren<Component>();
+  for (Component* component : components) component->Create();
+  // Not only the components that were active at first: a creation hook may have switched on a node below whose
+  // components were not yet created, and so could not run then.
+  for (Component* component : components) component->UpdateRunning();
 }
 
 void Node::RefreshActivity() {

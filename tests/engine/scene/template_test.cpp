@@ -30,6 +30,12 @@ struct Shop : Component {
   HEXFOLD_FIELDS(Shop, CloseButton, Group, Cost)
 };
 
+// Shows its hidden child as soon as it is made, as a start that fails at once shows its notice.
+struct Reveal : Component {
+ protected:
+  void OnCreated() override { GetNode().FindChild("hidden")->SetActive(true); }
+};
+
 class TemplateTest : public LoopTest {
  protected:
   TemplateTest()
@@ -45,6 +51,7 @@ class TemplateTest : public LoopTest {
                   {"scenes/B.json", R"({"children": {"b": {}}})"},
                   {"scenes/Bad.json", R"({"children": {"b": {"colour": 1}}})"}}) {
     ComponentRegistry::Current().Add<Shop>();
+    ComponentRegistry::Current().Add<Reveal>();
   }
 
   static std::vector<std::string> RootNames() {
@@ -102,6 +109,11 @@ TEST_F(TemplateTest, InjectsOnceAndFromTheParentScopeToo) {
   round.Inject(node);
   EXPECT_THAT(node.FindInChildren<Shop>()->Injections, testing::ElementsAre(std::pair(&random, nullptr)));
   EXPECT_THROW(Services{}.Inject(Spawn(R"({"Shop": {}})")), std::logic_error);
+}
+
+TEST_F(TemplateTest, ANodeShownWhileTheCopyIsMadeRunsWithTheRest) {
+  const Node& node = Spawn(R"({"Reveal": {}, "children": {"hidden": {"active": false, "CanvasGroup": {}}}})");
+  EXPECT_TRUE(node.FindChild("hidden")->Find<CanvasGroup>()->IsRunning());
 }
 
 TEST_F(TemplateTest, ReparentingKeepsTheChosenPose) {

@@ -2,6 +2,7 @@
 
 #include "engine/content/read.hpp"
 #include "engine/graphics/image.hpp"
+#include "engine/graphics/label.hpp"
 #include "engine/platform/content_folders.hpp"
 #include "engine/scene/component_registry.hpp"
 #include "engine/ui/canvas.hpp"
@@ -13,6 +14,8 @@ namespace hexfold {
 
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 
 struct Unservable : Component {
@@ -106,9 +109,19 @@ TEST_F(StartupTest, AFolderThatCannotBeWrittenDoesNotStopTheGame) {
 }
 
 TEST_F(StartupTest, BadContentAtAnyStageOfTheStartIsToldOnTheScreen) {
-  for (const char* file : {"settings/EnergyConfig.json", "settings/SaveSettings.json", "scenes/Main.json"}) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"settings/EnergyConfig.json", R"({"nonsense": 1})"},
+      {"settings/EnergyConfig.json", R"({"maxEnergy": 5,,,)"},
+      {"settings/EnergyConfig.json", R"({"maxEnergy": "five"})"},
+      {"settings/LevelsData.json", "[1,"},
+      {"levels/honeycomb.json", R"({"goals": 5})"},
+      {"settings/SaveSettings.json", R"({"nonsense": 1})"},
+      {"scenes/Main.json", R"({"nonsense": 1})"},
+  };
+  for (const auto& [file, fault] : kCases) {
+    SCOPED_TRACE(fault);
     const TempFolder overlay;
-    overlay.Write(file, R"({"nonsense": 1})");
+    overlay.Write(file, fault);
     auto folders = FindContentFolders();
     folders.push_back(overlay.Path());
     HeadlessPlatform platform(_data.Path());
@@ -116,7 +129,14 @@ TEST_F(StartupTest, BadContentAtAnyStageOfTheStartIsToldOnTheScreen) {
     game.Launch();
     for (int frame = 0; frame < 120; ++frame) game.Step();
 
-    EXPECT_NE(playtest::FindVisible("startupNotice"), nullptr) << file;
+    // What the notice says to the player: nothing while it is not drawn.
+    std::vector<std::string> told;
+    if (const Node* notice = playtest::FindVisible("startupNotice")) {
+      for (const Label* label : notice->FindAllInChildren<Label>()) {
+        if (label->IsRunning()) told.push_back(label->Text());
+      }
+    }
+    EXPECT_THAT(told, AllOf(Contains("Hexfold could not start"), Contains(testing::StartsWith(file))));
     EXPECT_EQ(_log.TakeErrors(file), 1);
   }
 }
