@@ -19,6 +19,11 @@ EnergyPool Regenerated(EnergyPool pool, const EnergyConfig& config, std::int64_t
   if (pool.Count >= config.MaxEnergy || config.RegenIntervalSeconds <= 0) return pool;
 
   const std::int64_t since = Bounded(pool.Timestamp);
+  // No wait is longer than a whole refill. A timestamp further ahead was counted from a clock that ran far ahead, and
+  // would hold the pool back until that clock's time came round.
+  const std::int64_t wholeRefill = std::int64_t{std::max(config.MaxEnergy, 0)} * config.RegenIntervalSeconds;
+  if (since - now > wholeRefill) return {.Count = pool.Count, .Timestamp = now};
+
   const std::int64_t intervals = (now - since) / config.RegenIntervalSeconds;
   if (intervals <= 0) return pool;
 

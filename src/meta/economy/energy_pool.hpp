@@ -16,7 +16,8 @@ struct EnergyPool {
   bool operator==(const EnergyPool&) const = default;
 };
 
-// The pool after every whole interval that has passed. The part of an interval already begun carries over.
+// The pool after every whole interval that has passed. The part of an interval already begun carries over. A timestamp
+// that lies further ahead than a whole refill takes is taken back to now.
 EnergyPool Regenerated(EnergyPool pool, const EnergyConfig& config, std::int64_t now);
 
 int SecondsUntilNextRegen(EnergyPool pool, const EnergyConfig& config, std::int64_t now);

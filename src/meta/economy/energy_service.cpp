@@ -56,7 +56,13 @@ void EnergyService::Tick() {
 
 void EnergyService::Regenerate() {
   const EnergyPool regenerated = Regenerated(_pool, _config, TimeService::UtcNowUnixSeconds());
-  if (regenerated != _pool) Change(regenerated);
+  if (regenerated.Count != _pool.Count) {
+    Change(regenerated);
+  } else if (regenerated != _pool) {
+    // Only the timestamp was taken back: the count that listeners know still holds.
+    _pool = regenerated;
+    Save();
+  }
 }
 
 void EnergyService::Change(EnergyPool pool) {

@@ -48,6 +48,21 @@ TEST_F(EconomyPlayTest, TheStarterKitComesOnceAndEnergyGrowsWhileTheGameIsClosed
   EXPECT_THAT(State()["reminders"], testing::Not(testing::Contains("notif_EnergyFull")));
 }
 
+TEST_F(EconomyPlayTest, OneAnswerFromTheYear2100HoldsBackNoEnergyOnceTheClockIsRight) {
+  _options.Prepare = [](HeadlessPlatform& platform) {
+    platform.Http().Server = [&platform](const HttpRequest&) {
+      const bool isFirst = platform.Http().RequestCount == 1;
+      const std::int64_t unixMs = isFirst ? 4'102'444'800'000 : platform.Clock().UtcMilliseconds();
+      return HttpResponse{200, Format(R"({{"resolved": true, "unixMs": {0}}})", unixMs)};
+    };
+  };
+  Launch();
+  Energy().TrySpend(Energy().Current() - 1);
+  Do("wait 421");
+  EXPECT_EQ(Energy().Current(), 2);
+  EXPECT_LE(ParseJson(_data.Read("data"))["energy_timestamp"], Platform().Clock().UtcMilliseconds() / 1000);
+}
+
 TEST_F(EconomyPlayTest, EachShippedOfferIsSeenOnTheMainScreenAndCreditsWhatItLists) {
   Overlay("settings/OffersConfig.json", "{}");
   Launch();
