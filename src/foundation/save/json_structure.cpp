@@ -50,7 +50,6 @@ Json& MemberOr(Json& object, const std::string& name, const Json& missing) {
 }
 
 Json& ElementOr(Json& array, int index, const Json& missing) {
-  if (index < 0 || index > kMaxIndex) throw std::out_of_range(Format("The index {0} is out of range", index));
   const auto place = static_cast<std::size_t>(index);
   while (Require(array, Json::value_t::array).size() <= place) array.push_back(missing);
   return array[place];
@@ -170,13 +169,20 @@ Json* JsonStructure::Select(std::string_view path) const {
 }
 
 void JsonStructure::Store(std::string_view path, Json value) {
-  const auto segments = SplitPath(path);
-  if (segments.size() > kMaxSegments) throw std::out_of_range("The path is too deep");
+  const auto texts = SplitPath(path);
+  if (texts.size() > kMaxSegments) throw std::out_of_range("The path is too deep");
+  // The whole path is read before anything is made on its way, so that a path that fails leaves no trace.
+  std::vector<PathSegment> segments;
+  for (const std::string_view text : texts) {
+    const PathSegment& segment = segments.emplace_back(text);
+    if (segment.Index && (*segment.Index < 0 || *segment.Index > kMaxIndex)) {
+      throw std::out_of_range(Format("The index {0} is out of range", *segment.Index));
+    }
+  }
 
   Json* token = _jsonData.get();
-  for (const std::string_view& text : segments) {
-    const PathSegment segment(text);
-    const Json filler = &text == &segments.back() ? Json() : Json::object();
+  for (const PathSegment& segment : segments) {
+    const Json filler = &segment == &segments.back() ? Json() : Json::object();
     token = &MemberOr(*token, segment.Name, segment.IsElement ? Json::array() : filler);
     if (!segment.IsElement) continue;
 

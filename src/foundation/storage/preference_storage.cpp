@@ -24,7 +24,13 @@ void PlayerPrefsInOutController::LoadFromPlayerPrefs(JsonStructure& document, st
   const std::string paths = preferences.GetString(keyForKeys);
   for (const std::string_view path : Split(paths, ',')) {
     // A gap read as an empty text would convert to no number, and so fail every launch from then on.
-    if (!path.empty() && preferences.HasKey(path)) document.SetValue(path, preferences.GetString(path));
+    if (path.empty() || !preferences.HasKey(path)) continue;
+    // So would a damaged entry that the document cannot hold. It is left out, and so not listed by the next save.
+    try {
+      document.SetValue(path, preferences.GetString(path));
+    } catch (const std::exception& error) {
+      Log::Error("Saved entry '{0}' has no place in the save and is skipped: {1}", path, error.what());
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/save/save_manager.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "foundation/storage/preference_storage.hpp"
 #include "support/platform_test.hpp"
@@ -107,6 +108,30 @@ TEST_F(SaveManagerTest, GapsInThePreferenceKeyListAreSkipped) {
   EXPECT_EQ(Relaunch().GetValue<int>("coins"), 7);
   EXPECT_EQ(_save->GetValue<int>("lost"), 0);
   EXPECT_EQ(_save->GetValue<int>("unlisted"), 0);
+}
+
+TEST_F(SaveManagerTest, KeyListEntriesThatTheSaveCannotHoldAreSkippedAndNotListedAgain) {
+  _settings->PlaceOfSafe = PlaceOfSafe::PlayerPrefs;
+  std::string tooDeep = "x";
+  for (int depth = 1; depth < 25; ++depth) tooDeep += ".x";
+  const std::vector<std::string> damaged = {"a[", "c.d", "e[10000]", "f.g[", "h[2].i[-1]", tooDeep};
+  std::string keys = "coins,c";
+  std::string entries = R"("coins": "7", "c": "2")";
+  for (const std::string& path : damaged) {
+    keys += "," + path;
+    entries += Format(R"(, "{0}": "1")", path);
+  }
+  _data.Write(Preferences::kFileName, Format(R"({{"keys": "{0}", {1}}})", keys, entries));
+
+  SaveManager& save = Relaunch();
+  for (const std::string& path : damaged) EXPECT_EQ(_log.TakeErrors(Format("'{0}'", path)), 1) << path;
+  EXPECT_EQ(save.GetValue<int>("coins"), 7);
+  EXPECT_EQ(save.GetValue<int>("c"), 2);
+  for (const char* untouched : {"a", "e", "f", "h"}) EXPECT_EQ(save.GetValue<std::string>(untouched), "");
+
+  save.SetValue("coins", 8);
+  save.Save();
+  EXPECT_EQ(ParseJson(_data.Read(Preferences::kFileName))["keys"], "coins,c");
 }
 
 TEST_F(SaveManagerTest, TheSingleEntryStoreTakesOverFromAFile) {
