@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/localization/localization.hpp"
 #include "mechanics/boosters/booster_executor.hpp"
 #include "play/support/trial_test.hpp"
 #include "playtest/round/round_access.hpp"
@@ -42,6 +43,28 @@ TEST_F(BoosterTest, EachChangesTheBoardAndAnUndoBringsBackTheBoardAlone) {
     EXPECT_EQ(State()["boosters"][use.Booster], 0) << use.Booster;
   }
   EXPECT_EQ(State()["coins"], 500);
+}
+
+TEST_F(BoosterTest, TheHintForTheTargetIsInThePlayersLanguage) {
+  const struct {
+    const char* Booster;
+    const char* English;
+    const char* Ukrainian;
+  } kCases[] = {
+      {"RemoveOne", "Tap a cell to remove it", "Торкніться фішки, щоб її прибрати"},
+      {"RemoveAllOfType", "Tap a cell to remove all of its type", "Торкніться фішки, щоб прибрати всі такі самі"},
+      {"UpgradeSelected", "Tap a cell to upgrade it", "Торкніться фішки, щоб її подвоїти"},
+  };
+  Do("cells 0,0=2 2,0=4 4,4=8; set RemoveOne 1; set RemoveAllOfType 1; set UpgradeSelected 1");
+  for (const std::string locale : {"en", "uk"}) {
+    Localization::Current().SelectLocale(locale);
+    for (const auto& hint : kCases) {
+      Do(Format("tap {0}", hint.Booster));
+      EXPECT_THAT(Texts(), testing::Contains(locale == "en" ? hint.English : hint.Ukrainian));
+      Do(Format("tap {0}", hint.Booster));
+    }
+  }
+  EXPECT_THAT(Outcomes(), testing::Each("BoosterSelectionCancelled"));
 }
 
 TEST_F(BoosterTest, PricesRiseWithinARoundAndFallWithAGiftOrANewRound) {

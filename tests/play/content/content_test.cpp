@@ -53,8 +53,18 @@ Names KeysInContent() {
 
 Names KeysInCode() {
   // These reach the look-up by way of a variable. The others are found where the sources ask for them.
-  Names keys{"undo",    "Remove_selected", "Remove_chips",       "5_Random",
-             "upgrade", "version",         "gravity_info_title", "gravity_info_desc"};
+  Names keys{"undo",
+             "Remove_selected",
+             "Remove_chips",
+             "5_Random",
+             "upgrade",
+             "version",
+             "gravity_info_title",
+             "gravity_info_desc",
+             "booster_hint_remove_one",
+             "booster_hint_remove_all_of_type",
+             "booster_hint_upgrade",
+             "booster_hint_any_cell"};
   for (const Enumerator& currency : Enumerators(CurrencyType{})) keys.insert(Format("currency_{0}", currency.Name));
 
   const std::regex lookUp(R"re(ocalization(?:\(\)\.|\.|->)Get\("(\w+)"[,)])re");

@@ -42,6 +42,14 @@ struct FiftyCoins : meta::ICurrencyService {
   bool TrySpend(CurrencyType /*type*/, int /*amount*/) override { return false; }
 };
 
+// A string table that has no texts, and so gives back each key.
+struct NoTexts : ILocalizationService {
+ protected:
+  std::string Translate(std::string_view key, std::span<const FormatArg> /*args*/) const override {
+    return std::string(key);
+  }
+};
+
 class BoosterPanelTest : public HudTest {
  protected:
   BoosterPanelTest()
@@ -53,6 +61,7 @@ class BoosterPanelTest : public HudTest {
     _services.Add<meta::IBoosterInventory>(_backEnd);
     _services.Add<meta::IAudioService>(_backEnd);
     _services.Add<meta::ICurrencyService>(_coins);
+    _services.Add<ILocalizationService>(_texts);
     _services.Inject(_panel);
   }
 
@@ -62,6 +71,7 @@ class BoosterPanelTest : public HudTest {
 
   BoosterBackEnd _backEnd;
   FiftyCoins _coins;
+  NoTexts _texts;
   Node& _panel = Spawn(R"({"CanvasGroup": {}, "BoostersPanel": {}, "children": {
       "undo": {"extends": "booster", "BoosterButton": {"type": "Undo"}},
       "remove": {"extends": "booster", "BoosterButton": {"type": "RemoveOne"}},
@@ -110,7 +120,7 @@ TEST_F(BoosterPanelTest, DuringAChoiceOnlyItsOwnButtonIsLitAndCancels) {
   EXPECT_TRUE(IsShown(_remove, "lit"));
   EXPECT_FALSE(IsShown(_undo, "lit"));
   EXPECT_TRUE(IsShown(_panel, "hint"));
-  EXPECT_EQ(TextOf(_panel, "hintText"), "Tap a cell to remove it");
+  EXPECT_EQ(TextOf(_panel, "hintText"), "booster_hint_remove_one");
   Click(_undo);
   Click(_remove);
   EXPECT_EQ(_backEnd.Calls, "cancel");

@@ -6,29 +6,31 @@ namespace hexfold::ui {
 
 namespace {
 
-const char* SelectionHintText(BoosterType type) {
+// The keys of the texts in the string table.
+const char* SelectionHintKey(BoosterType type) {
   switch (type) {
     case BoosterType::RemoveOne:
-      return "Tap a cell to remove it";
+      return "booster_hint_remove_one";
     case BoosterType::RemoveAllOfType:
-      return "Tap a cell to remove all of its type";
+      return "booster_hint_remove_all_of_type";
     case BoosterType::UpgradeSelected:
-      return "Tap a cell to upgrade it";
+      return "booster_hint_upgrade";
     default:
-      return "Tap a cell";
+      return "booster_hint_any_cell";
   }
 }
 
 }  // namespace
 
-void BoosterSelectionHint::Construct(IEventManager& events) {
+void BoosterSelectionHint::Construct(IEventManager& events, ILocalizationService& localization) {
+  _localization = &localization;
   events.AddEventListeners(CustomEventType::BoosterSelectionStarted, this, &BoosterSelectionHint::OnSelectionStarted);
   events.AddEventListeners(CustomEventType::BoosterSelectionCancelled, this, &BoosterSelectionHint::Hide);
   events.AddEventListeners(CustomEventType::BoosterUsed, this, &BoosterSelectionHint::OnBoosterUsed);
 }
 
 void BoosterSelectionHint::OnSelectionStarted(const BoosterSelectionStartedEvent& selection) {
-  if (_hintText) _hintText->SetText(SelectionHintText(selection.Type));
+  if (_hintText) _hintText->SetText(_localization->Get(SelectionHintKey(selection.Type)));
   GetNode().SetActive(true);
 }
 

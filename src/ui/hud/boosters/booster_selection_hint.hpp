@@ -3,6 +3,7 @@
 #include "engine/graphics/label.hpp"
 #include "foundation/events/event_manager.hpp"
 #include "foundation/events/round_events.hpp"
+#include "foundation/settings/localization_service.hpp"
 
 namespace hexfold::ui {
 
@@ -10,7 +11,7 @@ namespace hexfold::ui {
 // node above it must be injected.
 class BoosterSelectionHint : public Component {
  public:
-  void Construct(IEventManager& events);
+  void Construct(IEventManager& events, ILocalizationService& localization);
 
  protected:
   void OnCreated() override { Hide(); }
@@ -21,6 +22,7 @@ class BoosterSelectionHint : public Component {
   void Hide();
 
   Ref<Label> _hintText;
+  ILocalizationService* _localization = nullptr;
 
   HEXFOLD_FIELDS(BoosterSelectionHint, _hintText)
 };
