@@ -35,7 +35,6 @@ void MergeResolver::CheckCell(OffsetCoord coord, Refill refill) {
 
 Task<> MergeResolver::CheckCellAsync(OffsetCoord coord, Refill refill) {
   co_await CancelWith(_board.Work.Token());
-  const auto checking = _board.Settle.BeginCheck();
   _chainStep = 0;
   _chainCandidates.Clear();
   _board.JustCreatedCoords.Clear();
@@ -45,6 +44,8 @@ Task<> MergeResolver::CheckCellAsync(OffsetCoord coord, Refill refill) {
   }
   {
     const auto busy = _board.Settle.BeginWork();
+    // Until the cascade has ended, the chain candidates and the step are this check's alone.
+    const auto checking = _board.Settle.BeginCheck();
     UpCell(coord);
     co_await CascadeSequencedAsync(coord);
   }
