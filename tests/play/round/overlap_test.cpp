@@ -3,7 +3,12 @@
 
 #include <algorithm>
 
+#include "board/field/field_component.hpp"
+#include "board/input/hex_input_controller.hpp"
+#include "engine/space/hex_collider.hpp"
+#include "foundation/utilities/text.hpp"
 #include "play/support/trial_test.hpp"
+#include "playtest/round/round_access.hpp"
 
 namespace hexfold {
 namespace {
@@ -16,6 +21,8 @@ struct OverlapCase {
   // Laid over the trial level.
   const char* Level;
   const char* Cells;
+  // Commands of playtest, and "walk C R C R", which starts a walk in the current frame as a second tap would. Taps take
+  // frames of their own, so only this starts two walks in one frame.
   const char* Quick;
   // The same moves, one at a time. On a level with gravity the cells have shifted between them.
   const char* InTurn;
@@ -61,7 +68,13 @@ class OverlapTest : public TrialTest, public testing::WithParamInterface<Overlap
   Outcome Play(const char* moves) {
     const OverlapCase& row = GetParam();
     Do(Format("play trial; set Undo 1; cells {0}; events", row.Cells));
-    Do(moves);
+    for (const std::string_view command : Split(moves, ';')) {
+      if (const std::string_view walk = Trim(command); walk.starts_with("walk ")) {
+        StartWalk(walk.substr(walk.find(' ') + 1));
+      } else {
+        Do(command);
+      }
+    }
     Do("settle");
     Outcome outcome;
     const Json state = State();
@@ -77,6 +90,20 @@ class OverlapTest : public TrialTest, public testing::WithParamInterface<Overlap
       std::tie(outcome.UndoneCells, outcome.UndoneRefilled) = SplitRefills(State()["cells"]);
     }
     return outcome;
+  }
+
+  static void StartWalk(std::string_view tiles) {
+    std::vector<int> at;
+    for (const std::string_view word : Split(tiles, ' ')) at.push_back(ParseNumber<int>(word).value());
+    auto& input = playtest::RoundService<board::HexInputController2D>();
+    HexCollider& origin = ColliderOf({at.at(0), at.at(1)});
+    input.OnSelect.Raise(origin);
+    input.OnPairSelected.Raise(origin, ColliderOf({at.at(2), at.at(3)}));
+  }
+
+  static HexCollider& ColliderOf(OffsetCoord tile) {
+    const auto& field = playtest::RoundService<board::FieldComponent>();
+    return *field.Model().CellsEmpty.GetOr(tile)->Entity().FindInChildren<HexCollider>();
   }
 
   static std::pair<Json, int> SplitRefills(const Json& cells) {
@@ -144,16 +171,18 @@ const OverlapCase kCases[] = {
     {"NoMoveIsTakenAfterTheWinningOne", R"({"goals": [{"type": "Number", "targetCell": 8, "requiredCount": 1}]})",
      "2,1=2 2,0=2 0,4=2 1,0=16 1,1=16 3,0=16", "drag 0 4 2 2; drag 3 0 1 2", "drag 0 4 2 2; settle; drag 3 0 1 2"},
     {"TwoWalksThatEndInOneFrameLandOneAfterTheOther", kPlain, "2,1=2 2,0=2 0,4=2 3,3=8 4,3=8 4,4=64",
+     "walk 0 4 2 2; walk 4 4 4 2", "tap 0 4; tap 2 2; settle; tap 4 4; tap 4 2"},
+    {"AWalkThatEndsInAnotherWalksCascadesPauseLandsAfterIt", kPlain, "2,1=2 2,0=2 0,4=2 3,3=8 4,3=8 4,4=64",
      "tap 0 4; tap 2 2; tap 4 4; tap 4 2", "tap 0 4; tap 2 2; settle; tap 4 4; tap 4 2"},
     {"AWalkThatEndsDuringARefillsDropsMerges", kPlain, "0,0=64 2,0=2 2,1=2 4,4=2", "drag 0 0 0 1; tap 4 4; tap 2 2",
      "drag 0 0 0 1; settle; tap 4 4; tap 2 2"},
-    {"HalvesThatLandDuringARefill", kPromoter, "2,0=2 2,1=2 4,4=2 0,4=64", "drag 4 4 2 2; wait 0.2; drag 0 4 0 3",
+    {"AMoveMadeWhileHalvesFlyRefillsOnceTheyHaveLanded", kPromoter, "2,0=2 2,1=2 4,4=2 0,4=64", "drag 4 4 2 2; wait 0.2; drag 0 4 0 3",
      "drag 4 4 2 2; settle; drag 0 4 0 3"},
-    {"HalvesThatLandWhileAPassWaits",
+    {"HalvesThatLandWhileAPassWaitsAreOwedNothing",
      R"({"gravityConfig": {"frequencyTurns": 1, "direction": 1},
          "promoterConfig": {"spawnModes": ["PresetAtStart"], "presetEntries": [{"targetCell": [2, 2]}]}})",
      "2,0=2 2,1=2 4,4=2 0,4=64", "drag 4 4 2 2; wait 0.2; drag 0 4 0 3", "drag 4 4 2 2; settle; drag 0 0 0 4", true},
-    {"HalvesThatLandBeforeARingTurn",
+    {"AMoveMadeWhileHalvesFlyLandsAfterThemAndTheRingTurn",
      R"({"conveyors": [{"cells": [{"coord": [0, 0]}, {"coord": [0, 1]}, {"coord": [0, 2]}, {"coord": [0, 3]}]}],
          "promoterConfig": {"spawnModes": ["PresetAtStart"], "presetEntries": [{"targetCell": [2, 2]}]}})",
      "2,0=2 2,1=2 4,4=2 0,0=64 4,0=32", "drag 4 4 2 2; wait 0.2; drag 4 0 4 1", "drag 4 4 2 2; settle; drag 4 0 4 1"},
