@@ -20,11 +20,6 @@ void BoardContext::ClearPieces() {
   }
 }
 
-Task<> BoardContext::UntilChecksEndAsync() const {
-  co_await CancelWith(Work.Token());
-  while (Settle.IsChecking()) co_await NextFrame();
-}
-
 Task<> BoardContext::UntilMovesEndAsync() const {
   co_await CancelWith(Work.Token());
   while (!Settle.IsSettled() || Settle.IsRingTurnDue()) co_await NextFrame();

@@ -31,11 +31,9 @@ struct BoardContext {
   void TakeCellOff(OffsetCoord coord);
   // Ends the work under way, and destroys every cell and blocker.
   void ClearPieces();
-  // Resumes once no merge check is under way: at once when none is, else in the first frame after the last one ends.
-  // Bound to the board's work.
-  Task<> UntilChecksEndAsync() const;
-  // Resumes once the moves before have ended: the board is settled, their refills have landed and their rings have
-  // turned. Only a gravity pass that is waiting to begin is not waited for.
+  // Resumes once the moves before have ended: the board is settled, so their merge checks, cascades, refills and splits
+  // are over, and their rings have turned. At once when that is now, else in the first frame after. Only a gravity pass
+  // that is waiting to begin is not waited for. Bound to the board's work.
   Task<> UntilMovesEndAsync() const;
 
   BoardModel& Model;

@@ -44,8 +44,6 @@ Task<> MergeResolver::CheckCellAsync(OffsetCoord coord, Refill refill) {
   }
   {
     const auto busy = _board.Settle.BeginWork();
-    // Until the cascade has ended, the chain candidates and the step are this check's alone.
-    const auto checking = _board.Settle.BeginCheck();
     UpCell(coord);
     co_await CascadeSequencedAsync(coord);
   }
@@ -78,9 +76,7 @@ Task<> MergeResolver::CascadeSequencedAsync(OffsetCoord coord) {
 
 Task<> MergeResolver::CheckNewbornAsync(std::vector<OffsetCoord> cellsForCheck) {
   co_await CancelWith(_board.Work.Token());
-  co_await _board.UntilChecksEndAsync();
   {
-    const auto checking = _board.Settle.BeginCheck();
     InputLock lock(_board.Events);
     const auto busy = _board.Settle.BeginWork();
     _board.Events.DispatchEvent(CustomEventType::DispatchEnabled, false);

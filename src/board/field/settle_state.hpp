@@ -26,8 +26,6 @@ class SettleState {
   bool IsBoardIdle() const { return IsSettled() && _pendingSystemPasses == 0 && _landings == 0; }
   bool IsCellWalking() const { return _walks > 0; }
   bool IsMoveLanding() const { return _landings > 0; }
-  // A merge check is between its start and its end, its pauses included.
-  bool IsChecking() const { return _checks > 0; }
   // A ring turn is owed to a move that has ended, from its end until the rings have turned.
   bool IsRingTurnDue() const { return _ringTurns > 0; }
 
@@ -38,8 +36,6 @@ class SettleState {
 
   Hold BeginWork() { return Begin(_work); }
   Hold BeginWalk() { return Begin(_walks); }
-  // Checks take turns: what would start one while another is under way waits for `IsChecking` to clear.
-  Hold BeginCheck() { return Begin(_checks); }
   Hold BeginRingTurn() { return Begin(_ringTurns); }
   // A move whose cell has arrived, waiting for the moves before it to end.
   Hold BeginLanding() { return Begin(_landings); }
@@ -59,7 +55,6 @@ class SettleState {
   std::uint64_t _holdsBegun = 0;
   int _work = 0;
   int _walks = 0;
-  int _checks = 0;
   int _ringTurns = 0;
   int _landings = 0;
   int _pendingSystemPasses = 0;

@@ -90,8 +90,6 @@ Task<> SplitQueue::ProcessSplitQueueAsync() {
   co_await CancelWith(_board.Work.Token());
   for (; !_splitQueue.empty(); _splitQueue.pop_front()) {
     co_await AnimateSplitAsync(&_splitQueue.front());
-    // A cascade that is pausing keeps its own chain: the halves land after it.
-    co_await _board.UntilChecksEndAsync();
     _merges.CheckBatch(Land(_splitQueue.front()));
   }
 }
