@@ -34,8 +34,9 @@ void ScoreService::OnCellUpgraded(const CellUpgradedEvent& upgrade) {
 }
 
 void ScoreService::Commit() {
-  if (!_isFinal && _tally.Commit())
+  if (!_isFinal && _tally.Commit()) {
     _events.DispatchEvent(CustomEventType::ScoreUpdated, ScoreUpdatedEvent{_tally.Score()});
+  }
 }
 
 void ScoreService::OnLevelComplete() {
