@@ -1,7 +1,5 @@
 #include "board/field/board_context.hpp"
 
-#include "engine/tasks/waits.hpp"
-
 namespace hexfold::board {
 
 void BoardContext::TakeCellOff(OffsetCoord coord) {
@@ -18,11 +16,6 @@ void BoardContext::ClearPieces() {
     DestroyViews(*pieces);
     pieces->Clear();
   }
-}
-
-Task<> BoardContext::UntilMovesEndAsync() const {
-  co_await CancelWith(Work.Token());
-  while (!Settle.IsSettled() || Settle.IsRingTurnDue()) co_await NextFrame();
 }
 
 void PlaceOnTile(Node& view, Node& layer, OffsetCoord coord) {

@@ -31,10 +31,6 @@ struct BoardContext {
   void TakeCellOff(OffsetCoord coord);
   // Ends the work under way, and destroys every cell and blocker.
   void ClearPieces();
-  // Resumes once the moves before have ended: the board is settled, so their merge checks, cascades, refills and splits
-  // are over, and their rings have turned. At once when that is now, else in the first frame after. Only a gravity pass
-  // that is waiting to begin is not waited for. Bound to the board's work.
-  Task<> UntilMovesEndAsync() const;
 
   BoardModel& Model;
   SettleState& Settle;

@@ -2,7 +2,9 @@
 
 #include "board/animation/cell_motions.hpp"
 #include "board/field/merge_resolver.hpp"
+#include "board/field/turns.hpp"
 #include "board/modifiers/tile_modifiers.hpp"
+#include "engine/base/scope_guard.hpp"
 
 namespace hexfold::board {
 
@@ -43,7 +45,7 @@ void MoveHandler::OnSelect(HexCollider& collider) {
   const OffsetCoord coord = TileOf(collider);
   // The only colliders beside the tiles are those of the tiles for sale.
   if (!_board.Model.CellsEmpty.Contains(coord)) {
-    _board.Events.DispatchEvent(CustomEventType::ExtraSlotPurchaseRequest, ExtraSlotPurchaseRequestEvent{coord});
+    BuyAsync(coord).Forget("[FieldComponent] BuyAsync failed: {0}");
   } else if (TileView* cell = MovableCellAt(coord)) {
     Select(*cell);
     _board.Events.DispatchEvent(CustomEventType::SelectCell);
@@ -59,11 +61,7 @@ void MoveHandler::OnPairSelected(HexCollider& fromCollider, HexCollider& toColli
   const OffsetCoord from = TileOf(fromCollider);
   // The selected cell may have merged or been carried off since it was tapped.
   if (const Ref<TileView> cell = _selectedTile; _board.Holds(from, cell) && _round.AcceptsMoves()) {
-    if (const Path path = BoardPathfinder::FindPath(_board.Model, from, TileOf(toCollider)); path.empty()) {
-      Refuse(*cell);
-    } else {
-      WalkAsync(cell, path).Forget("[FieldComponent] WalkAsync failed: {0}");
-    }
+    MoveAsync(cell, from, TileOf(toCollider), Gesture::Taps).Forget("[FieldComponent] MoveAsync failed: {0}");
   }
   ClearSelection();
 }
@@ -84,25 +82,16 @@ void MoveHandler::OnDrag(HexCollider& fromCollider, HexCollider& toCollider) {
 
 void MoveHandler::OnDrop(HexCollider& fromCollider, HexCollider& toCollider) {
   const OffsetCoord from = TileOf(fromCollider);
-  const OffsetCoord to = TileOf(toCollider);
   const Ref<TileView> cell = _selectedTile;
-  if (!_board.Holds(from, cell) || !_round.AcceptsMoves()) {
-    ClearSelection();
-  } else if (BoardPathfinder::FindPath(_board.Model, from, to).empty()) {
-    // Both the path check and the drop report their refusal. A blocker or a tile for sale turns the drop away before
-    // the path check.
-    if (_board.Model.CellsEmpty.Contains(to) && !_board.Model.BlockerEntities.Contains(to)) Refuse(*cell);
-    Refuse(*cell);
-    ClearSelection();
-  } else {
-    ClearSelection();
-    cell->PlaceAt(BoardModel::OffsetToWorld(to));
-    ArriveAsync(cell, from, to).Forget("[FieldComponent] ArriveAsync failed: {0}");
+  if (_board.Holds(from, cell) && _round.AcceptsMoves()) {
+    MoveAsync(cell, from, TileOf(toCollider), Gesture::Drag).Forget("[FieldComponent] MoveAsync failed: {0}");
   }
+  ClearSelection();
 }
 
 TileView* MoveHandler::MovableCellAt(OffsetCoord coord) const {
-  return _board.PendingSplitCoords.Contains(coord) ? nullptr : _board.CellAt(coord);
+  TileView* cell = _board.PendingSplitCoords.Contains(coord) ? nullptr : _board.CellAt(coord);
+  return std::ranges::find(_moving, cell) == _moving.end() ? cell : nullptr;
 }
 
 void MoveHandler::Select(TileView& cell) {
@@ -112,35 +101,66 @@ void MoveHandler::Select(TileView& cell) {
   cell.PlayAnimation(CellAnimation::Select);
 }
 
-void MoveHandler::Refuse(TileView& cell) {
-  cell.PlayAnimation(CellAnimation::WrongPath);
-  _board.Events.DispatchEvent(CustomEventType::MoveBlocked);
+void MoveHandler::Refuse(TileView& cell, Gesture gesture, OffsetCoord to) {
+  // Both the path check and the drop report their refusal. A blocker or a tile for sale turns the drop away before the
+  // path check.
+  const int refusals =
+      gesture == Gesture::Drag && _board.Model.CellsEmpty.Contains(to) && !_board.Model.BlockerEntities.Contains(to)
+          ? 2
+          : 1;
+  for (int i = 0; i < refusals; ++i) {
+    cell.PlayAnimation(CellAnimation::WrongPath);
+    _board.Events.DispatchEvent(CustomEventType::MoveBlocked);
+  }
 }
 
-// The cell keeps its old tile in the model until it arrives, and the board goes on meanwhile.
-Task<> MoveHandler::WalkAsync(Ref<TileView> cell, Path path) {
+// The cell sets off at once along the path that is free now, and keeps its old tile in the model until its turn. Then
+// the path is searched again on the board that the actions before have left, and the move lands, or is refused as it
+// would have been on that board. A cell that found no path at first sets off when its turn comes, and once it has
+// arrived, waits for the board to settle again.
+Task<> MoveHandler::MoveAsync(Ref<TileView> cell, OffsetCoord from, OffsetCoord to, Gesture gesture) {
   co_await CancelWith(_board.Work.Token());
-  {
+  const SettleState::Turn turn = _board.Settle.TakeTurn(SettleState::Action::Move);
+  _moving.push_back(cell);
+  const ScopeGuard settled([this, cell] { std::erase(_moving, cell); });
+
+  bool hasArrived = false;
+  if (const Path path = BoardPathfinder::FindPath(_board.Model, from, to); !path.empty()) {
+    co_await GoAsync(cell, path, gesture);
+    hasArrived = true;
+  }
+  while (co_await UntilTurnAsync(&_board.Settle, &turn, _board.Work.Token())) {
+    if (!_board.Holds(from, cell)) co_return;  // Whatever has taken it off its tile has taken its view along.
+    const Path path = _round.AcceptsMoves() ? BoardPathfinder::FindPath(_board.Model, from, to) : Path{};
+    if (path.empty()) break;
+    if (hasArrived) {
+      FinishMove(*cell, from, to);
+      co_return;
+    }
+    co_await GoAsync(cell, path, gesture);
+    hasArrived = true;
+  }
+  if (!_board.Holds(from, cell)) co_return;
+  cell->PlaceAt(BoardModel::OffsetToWorld(from));
+  // A decided round turns moves away without a word.
+  if (_round.AcceptsMoves()) Refuse(*cell, gesture, to);
+}
+
+Task<> MoveHandler::GoAsync(Ref<TileView> cell, Path path, Gesture gesture) {
+  co_await CancelWith(_board.Work.Token());
+  if (gesture == Gesture::Drag) {
+    cell->PlaceAt(BoardModel::OffsetToWorld(path.back().ToOffsetEvenQ()));
+  } else {
     const auto walking = _board.Settle.BeginWalk();
     co_await AnimationMoveCell::MoveCell(*cell, path);
   }
-  co_await ArriveAsync(cell, path.front().ToOffsetEvenQ(), path.back().ToOffsetEvenQ());
 }
 
-// A move lands once the moves before it have ended, so that moves which overlap end as the same moves made one after
-// the other. Its undo snapshot is the board just before it lands, and the history keeps the order of landing. On a
-// board that is at rest, and in a gravity pass's wait, it lands at once.
-Task<> MoveHandler::ArriveAsync(Ref<TileView> cell, OffsetCoord from, OffsetCoord to) {
+Task<> MoveHandler::BuyAsync(OffsetCoord tile) {
   co_await CancelWith(_board.Work.Token());
-  {
-    const auto landing = _board.Settle.BeginLanding();
-    co_await _board.UntilMovesEndAsync();
-  }
-  if (_board.Holds(from, cell) && _board.Model.IsFree(to) && _round.AcceptsMoves()) {
-    FinishMove(*cell, from, to);
-  } else if (_board.Holds(from, cell)) {
-    // Whatever has taken the cell off its tile has taken its view along.
-    cell->PlaceAt(BoardModel::OffsetToWorld(from));
+  const SettleState::Turn turn = _board.Settle.TakeTurn(SettleState::Action::Other);
+  if (co_await UntilTurnAsync(&_board.Settle, &turn, _board.Work.Token()) && _round.AcceptsMoves()) {
+    _board.Events.DispatchEvent(CustomEventType::ExtraSlotPurchaseRequest, ExtraSlotPurchaseRequestEvent{tile});
   }
 }
 

@@ -10,7 +10,10 @@ namespace hexfold::board {
 class MergeResolver;
 class TileModifiers;
 
-// The road of one move, from the selection to the merge check.
+// The road of one move, from the selection to the merge check, and the purchase of a tile for sale.
+//
+// Both are the player's actions and take their turns in the order made: a move at the release of its drag or at its
+// second tap, a purchase at its tap. Each acts on the board that the actions before it have left.
 class MoveHandler final : public Object {
  public:
   MoveHandler(BoardContext& board, HexInputController2D& input, IHistory& history, const IGoalProgressStore& goals,
@@ -26,11 +29,14 @@ class MoveHandler final : public Object {
   void OnDrag(HexCollider& fromCollider, HexCollider& toCollider);
   void OnDrop(HexCollider& fromCollider, HexCollider& toCollider);
 
+  enum class Gesture { Taps, Drag };
+
   TileView* MovableCellAt(OffsetCoord coord) const;
   void Select(TileView& cell);
-  void Refuse(TileView& cell);
-  Task<> WalkAsync(Ref<TileView> cell, Path path);
-  Task<> ArriveAsync(Ref<TileView> cell, OffsetCoord from, OffsetCoord to);
+  void Refuse(TileView& cell, Gesture gesture, OffsetCoord to);
+  Task<> MoveAsync(Ref<TileView> cell, OffsetCoord from, OffsetCoord to, Gesture gesture);
+  Task<> GoAsync(Ref<TileView> cell, Path path, Gesture gesture);
+  Task<> BuyAsync(OffsetCoord tile);
   void FinishMove(TileView& cell, OffsetCoord from, OffsetCoord to);
   void BounceNeighbours(OffsetCoord center);
 
@@ -43,6 +49,8 @@ class MoveHandler final : public Object {
   MergeResolver& _merges;
 
   Ref<TileView> _selectedTile;
+  // Whose moves are under way, walking or waiting for their turns. None of them can be picked up again.
+  std::vector<Ref<TileView>> _moving;
   // The translucent copy that follows a drag; the cell itself stays on its tile.
   Ref<Node> _draggedTile;
 };

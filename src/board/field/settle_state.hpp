@@ -2,12 +2,44 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <utility>
 
 namespace hexfold::board {
 
-// Whether the board is at rest. Other passes poll it once a frame before they act.
+// Whether the board is at rest, and whose turn it is. Other passes poll it once a frame before they act.
+//
+// The player's actions (moves, boosters, tile purchases) take their turns in the order made. Each acts once those
+// before it have ended and the board has settled after them, so that quick play ends as the same actions made one
+// after the other.
 class SettleState {
  public:
+  // A move made while a gravity pass waits to begin lands before the pass. Any other action waits for the pass.
+  enum class Action { Move, Other };
+
+  // An action's place in the order, from the moment it is made until it has acted or been given up.
+  class [[nodiscard]] Turn {
+   public:
+    Turn(Turn&& other) noexcept
+        : _settle(std::exchange(other._settle, nullptr)), _number(other._number), _action(other._action) {}
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    Turn& operator=(Turn&&) = delete;
+    ~Turn() {
+      if (_settle != nullptr)
+        std::erase_if(_settle->_turns, [this](const Place& place) { return place.Number == _number; });
+    }
+
+   private:
+    friend SettleState;
+    Turn(SettleState& settle, std::uint64_t number, Action action)
+        : _settle(&settle), _number(number), _action(action) {}
+
+    SettleState* _settle;
+    std::uint64_t _number;
+    Action _action;
+  };
+
   // Counts for as long as it exists. It lives in the task that does the work, so it ends however that task does.
   class [[nodiscard]] Hold {
    public:
@@ -22,12 +54,26 @@ class SettleState {
 
   // No merge check, refill, split, removal, conveyor turn or gravity animation is under way. A walk does not count.
   bool IsSettled() const { return _work == 0 && !_isGravityResolving; }
-  // Nor is any pass due, nor a move waiting to land.
-  bool IsBoardIdle() const { return IsSettled() && _pendingSystemPasses == 0 && _landings == 0; }
+  // Nor is any pass due, nor an action waiting for its turn.
+  bool IsBoardIdle() const { return IsSettled() && !IsPassDue() && _turns.empty(); }
   bool IsCellWalking() const { return _walks > 0; }
-  bool IsMoveLanding() const { return _landings > 0; }
+  bool IsPassDue() const { return _pendingSystemPasses > 0; }
   // A ring turn is owed to a move that has ended, from its end until the rings have turned.
   bool IsRingTurnDue() const { return _ringTurns > 0; }
+
+  // Takes the next place in the order.
+  Turn TakeTurn(Action action) {
+    _turns.push_back({++_turnsTaken, action});
+    return {*this, _turnsTaken, action};
+  }
+  bool IsActionWaiting() const { return !_turns.empty(); }
+  // A gravity pass waits while this holds.
+  bool IsMoveFirst() const { return !_turns.empty() && _turns.front().Kind == Action::Move; }
+  // The actions before this one have ended, and so has the work they set off, ring turns included.
+  bool IsTurnOf(const Turn& turn) const { return IsFirst(turn) && IsReadyFor(turn._action); }
+  bool IsFirst(const Turn& turn) const { return turn._settle == this && _turns.front().Number == turn._number; }
+  // Whether an action made now would act at once.
+  bool IsTurnNow(Action action) const { return _turns.empty() && IsReadyFor(action); }
 
   // Gravity and conveyors bracket each pass with these, their waits included.
   void BeginSystemPass() { ++_pendingSystemPasses; }
@@ -37,8 +83,6 @@ class SettleState {
   Hold BeginWork() { return Begin(_work); }
   Hold BeginWalk() { return Begin(_walks); }
   Hold BeginRingTurn() { return Begin(_ringTurns); }
-  // A move whose cell has arrived, waiting for the moves before it to end.
-  Hold BeginLanding() { return Begin(_landings); }
   // Stands still on a board that is stuck, and goes up on one that is kept busy.
   std::uint64_t HoldsBegun() const { return _holdsBegun; }
   void ForgetSystemPasses() {
@@ -47,6 +91,14 @@ class SettleState {
   }
 
  private:
+  struct Place {
+    std::uint64_t Number;
+    Action Kind;
+  };
+
+  bool IsReadyFor(Action action) const {
+    return IsSettled() && !IsRingTurnDue() && (action == Action::Move || !IsPassDue());
+  }
   Hold Begin(int& count) {
     ++_holdsBegun;
     return Hold(count);
@@ -56,7 +108,8 @@ class SettleState {
   int _work = 0;
   int _walks = 0;
   int _ringTurns = 0;
-  int _landings = 0;
+  std::deque<Place> _turns;
+  std::uint64_t _turnsTaken = 0;
   int _pendingSystemPasses = 0;
   bool _isGravityResolving = false;
 };

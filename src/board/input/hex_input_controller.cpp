@@ -32,12 +32,23 @@ void HexInputController2D::BeginBoosterSelection(std::function<bool(OffsetCoord)
                                                  std::function<void(OffsetCoord)> onSelected,
                                                  std::function<void()> onCancel) {
   _boosterSelection = {std::move(isValidTarget), std::move(onSelected), std::move(onCancel)};
+  if (_boosterHold) _keptReleases = std::exchange(_boosterHold->Releases, {});
   Unblock();
   DropPress();
   ClearSelection();
 }
 
+void HexInputController2D::HoldForBooster(bool keepsReleases) {
+  _boosterHold = BoosterHold{.KeepsReleases = keepsReleases};
+  DropPress();
+  ClearSelection();
+}
+
+void HexInputController2D::EndBoosterHold() { _boosterHold.reset(); }
+
 void HexInputController2D::OnUpdate() {
+  // Before the presses of this frame, which came after them.
+  TakeKeptReleases();
   if (_isBlocked || !_camera || _controller == nullptr) return;
   if (Input::Current().Touches().empty() && !_activeFingerId) {
     ReadMouse();
@@ -91,7 +102,7 @@ void HexInputController2D::BeginPress(Vec2 screenPoint, bool isOnInterface) {
 }
 
 void HexInputController2D::UpdateDrag(Vec2 screenPoint) {
-  if (!_pressed || _boosterSelection) return;
+  if (!_pressed || _boosterSelection || _boosterHold) return;
   const Vec2 point = ToWorld(screenPoint);
   _isDragging |= glm::distance(_pressStartWorldPos, point) > _dragThreshold;
   if (!_isDragging || !HoldsCell(*_pressed)) return;
@@ -110,8 +121,12 @@ void HexInputController2D::EndPress(Vec2 screenPoint) {
   if (!pressed) return;
 
   HexCollider* target = HexCollider::At(ToWorld(screenPoint));
+  const auto* tile = target != nullptr ? target->GetNode().Find<ICellEntity>() : nullptr;
+  const auto coord = tile != nullptr ? std::optional(tile->Coord()) : std::nullopt;
   if (_boosterSelection) {
-    PickBoosterTarget(target);
+    PickBoosterTarget(coord);
+  } else if (_boosterHold) {
+    if (_boosterHold->KeepsReleases) _boosterHold->Releases.push_back(coord);
   } else if (wasDragging) {
     EndDrag(*pressed, target);
   } else {
@@ -142,14 +157,23 @@ void HexInputController2D::EndTap(HexCollider* target) {
   }
 }
 
-void HexInputController2D::PickBoosterTarget(const HexCollider* target) {
-  const auto* tile = target != nullptr ? target->GetNode().Find<ICellEntity>() : nullptr;
-  if (tile != nullptr && _boosterSelection->IsValidTarget && !_boosterSelection->IsValidTarget(tile->Coord())) return;
+void HexInputController2D::PickBoosterTarget(std::optional<OffsetCoord> target) {
+  if (target && _boosterSelection->IsValidTarget && !_boosterSelection->IsValidTarget(*target)) return;
 
   // The callbacks may begin the next selection.
   const BoosterSelection selection = *std::exchange(_boosterSelection, std::nullopt);
-  if (tile != nullptr && selection.OnSelected) selection.OnSelected(tile->Coord());
-  if (tile == nullptr && selection.OnCancel) selection.OnCancel();
+  _keptReleases.clear();
+  if (target && selection.OnSelected) selection.OnSelected(*target);
+  if (!target && selection.OnCancel) selection.OnCancel();
+}
+
+// One a frame, as the player made them.
+void HexInputController2D::TakeKeptReleases() {
+  if (!_boosterSelection) _keptReleases.clear();
+  if (_keptReleases.empty()) return;
+  const std::optional<OffsetCoord> release = _keptReleases.front();
+  _keptReleases.erase(_keptReleases.begin());
+  PickBoosterTarget(release);
 }
 
 void HexInputController2D::DropPress() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "board/contracts/round_rules.hpp"
 #include "board/round/round_lifetime.hpp"
@@ -26,9 +27,15 @@ class HexInputController2D final : public Component {
                              std::function<void(OffsetCoord)> onSelected, std::function<void()> onCancel);
   // Leaves the mode without calling anything.
   void EndBoosterSelection() { _boosterSelection.reset(); }
+  // While a booster waits for its turn, a release on the board moves nothing. When the booster will ask for a target,
+  // the releases are kept, and the selection that it begins takes them first, in order; otherwise they are let go.
+  void HoldForBooster(bool keepsReleases);
+  // Lets go of what the hold has kept. A selection that has begun keeps what it has not yet taken.
+  void EndBoosterHold();
 
   bool IsBlocked() const { return _isBlocked; }
   bool IsBoosterSelectionMode() const { return _boosterSelection.has_value(); }
+  bool IsHeldForBooster() const { return _boosterHold.has_value(); }
 
   // A tap on a cell, or on an empty tile while nothing is selected.
   Signal<HexCollider&> OnSelect;
@@ -58,7 +65,8 @@ class HexInputController2D final : public Component {
   void EndPress(Vec2 screenPoint);
   void EndDrag(HexCollider& pressed, HexCollider* target);
   void EndTap(HexCollider* target);
-  void PickBoosterTarget(const HexCollider* target);
+  void PickBoosterTarget(std::optional<OffsetCoord> target);
+  void TakeKeptReleases();
   void DropPress();
   void ForgetPress();
   void Deselect();
@@ -85,6 +93,14 @@ class HexInputController2D final : public Component {
   bool _isDragging = false;
   std::optional<int> _activeFingerId;
   std::optional<BoosterSelection> _boosterSelection;
+  // The releases of a hold, each on a tile or, when none, off the board. None while it lets them go.
+  struct BoosterHold {
+    bool KeepsReleases = false;
+    std::vector<std::optional<OffsetCoord>> Releases;
+  };
+  std::optional<BoosterHold> _boosterHold;
+  // What a hold kept, for the selection that has begun.
+  std::vector<std::optional<OffsetCoord>> _keptReleases;
 
   HEXFOLD_FIELDS(HexInputController2D, _dragThreshold)
 };

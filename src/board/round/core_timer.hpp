@@ -22,9 +22,9 @@ class CoreTimer final : public Component, public IComponent {
  public:
   void Construct(IEventManager& events, ILimitSource& levels);
 
-  // The continue after a loss calls this once it is over, its room made and input open. Until then the player may
-  // still be choosing the bonus's target, and the clock waits where the loss stopped it.
-  void OnContinueOver() { _isLost = false; }
+  // Lets the clock run on after a loss. The continue calls this once it is over, its room made. Until then the player
+  // may still be choosing the bonus's target, and the clock waits where the loss stopped it.
+  void RestartAfterContinue() { _isLost = false; }
 
   ComponentType Type() const override { return ComponentType::Timer; }
   void ResetComponent() override;

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "board/field/turns.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/scope_guard.hpp"
 
 namespace hexfold::mechanics {
 namespace {
@@ -13,19 +15,26 @@ int LeastTargets(BoosterType type) {
   return type == BoosterType::RemoveOne ? 2 : 0;
 }
 
+bool NeedsTarget(BoosterType type) {
+  return type == BoosterType::RemoveOne || type == BoosterType::RemoveAllOfType || type == BoosterType::UpgradeSelected;
+}
+
 }  // namespace
 
 BoosterExecutor::BoosterExecutor(meta::IBoosterInventory& inventory, board::IFieldBoosterLayer& field,
                                  board::IHistory& history, const IGoalManager& goals,
                                  board::HexInputController2D& input, IEventManager& events,
-                                 const IMechanicController& controller, board::RoundLifetime& round)
+                                 const IMechanicController& controller, board::SettleState& settle,
+                                 board::RoundLifetime& round)
     : _inventory(inventory),
       _field(field),
       _history(history),
       _goals(goals),
       _input(input),
       _events(events),
-      _controller(controller) {
+      _controller(controller),
+      _settle(settle),
+      _round(round) {
   events.AddEventListeners(CustomEventType::RoundLost, this, &BoosterExecutor::OnRoundLost);
   events.AddEventListeners(CustomEventType::GameOver, this, &BoosterExecutor::CancelOpenSelection);
   events.AddEventListeners(CustomEventType::LevelComplete, this, &BoosterExecutor::CancelOpenSelection);
@@ -38,9 +47,37 @@ bool BoosterExecutor::CanUse(BoosterType type) const {
   return _inventory.GetCount(type) > 0 || _inventory.GetCoinCost(type) > 0;
 }
 
+// Whatever the player does on the board while the booster waits moves nothing, and a choice to come takes it as its
+// target. The turn ends as the booster acts or opens its choice: nothing else can be done until that choice ends.
 Task<> BoosterExecutor::UseBoosterAsync(BoosterType type) {
-  if (_selection || !_controller.AcceptsMoves() || !_controller.IsBoardAtRest()) co_return;
+  if (_selection) co_return;
+  if (_waitingChoice) {
+    // As during a choice: the same booster again withdraws the one that waits, and no other is taken.
+    if (*_waitingChoice == type) Withdraw();
+    co_return;
+  }
+  co_await CancelWith(_round.Token());
+  const bool needsTarget = NeedsTarget(type);
+  if (needsTarget) {
+    _waitingChoice = type;
+    co_await CancelWith(_withdrawal.Token());
+  }
+  std::optional turn(_settle.TakeTurn(board::SettleState::Action::Other));
+  ++_waiting;
+  _input.HoldForBooster(needsTarget);
+  const ScopeGuard held([this] {
+    if (--_waiting == 0) _input.EndBoosterHold();
+  });
+  const bool isTurn = co_await board::UntilTurnAsync(&_settle, &*turn, _round.Token());
+  if (needsTarget) _waitingChoice.reset();
+  if (!isTurn || !_controller.AcceptsMoves() || !CanUse(type)) co_return;
+  turn.reset();
   if (co_await RunAsync(type)) _events.DispatchEvent(CustomEventType::BoosterUsed, BoosterUsedEvent{type});
+}
+
+void BoosterExecutor::Withdraw() {
+  _waitingChoice.reset();
+  _withdrawal.Renew();
 }
 
 Task<bool> BoosterExecutor::RunAsync(BoosterType type) {
@@ -111,6 +148,7 @@ void BoosterExecutor::OnTargetChosen(OffsetCoord target) {
 }
 
 void BoosterExecutor::Cancel() {
+  if (_waitingChoice) Withdraw();
   EndSelection(std::nullopt);
   _events.DispatchEvent(CustomEventType::UnlockInput);
   _events.DispatchEvent(CustomEventType::BoosterSelectionCancelled);

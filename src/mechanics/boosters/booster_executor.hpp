@@ -16,21 +16,26 @@ class IBoosterExecutor {
 
   // Whether the board has work for the booster, and the player owns one or it has a price. Coins are not looked at.
   virtual bool CanUse(BoosterType type) const = 0;
-  // Lets the player pick a target if the kind needs one, pays, and acts. Does nothing while the board is moving.
+  // Lets the player pick a target if the kind needs one, pays, and acts. A booster is one of the player's actions: it
+  // takes its turn as it is asked for, and acts as if it had been asked for when its turn comes. A round decided by
+  // then drops it unpaid.
   virtual Task<> UseBoosterAsync(BoosterType type) = 0;
-  // Ends the choice of a target, unpaid.
+  // Ends the choice of a target, or withdraws the booster that waits to begin one, unpaid.
   virtual void Cancel() = 0;
+  // Whether a booster asked for now would wait for its turn.
+  virtual bool IsBoardBusy() const = 0;
 };
 
 class BoosterExecutor final : public IBoosterExecutor, public Object {
  public:
   BoosterExecutor(meta::IBoosterInventory& inventory, board::IFieldBoosterLayer& field, board::IHistory& history,
                   const IGoalManager& goals, board::HexInputController2D& input, IEventManager& events,
-                  const IMechanicController& controller, board::RoundLifetime& round);
+                  const IMechanicController& controller, board::SettleState& settle, board::RoundLifetime& round);
 
   bool CanUse(BoosterType type) const override;
   Task<> UseBoosterAsync(BoosterType type) override;
   void Cancel() override;
+  bool IsBoardBusy() const override { return !_settle.IsTurnNow(board::SettleState::Action::Other); }
 
  private:
   using Target = std::optional<OffsetCoord>;
@@ -42,6 +47,8 @@ class BoosterExecutor final : public IBoosterExecutor, public Object {
   bool UseOn(OffsetCoord target, BoosterType type);
 
   bool PayAndRecord(BoosterType type);
+
+  void Withdraw();
 
   Task<Target> WaitForSelectionAsync(BoosterType type);
   void OnTargetChosen(OffsetCoord target);
@@ -56,7 +63,14 @@ class BoosterExecutor final : public IBoosterExecutor, public Object {
   board::HexInputController2D& _input;
   IEventManager& _events;
   const IMechanicController& _controller;
+  board::SettleState& _settle;
+  const board::RoundLifetime& _round;
   std::optional<CompletionSource<Target>> _selection;
+  // The boosters that wait for their turns. Until then the board takes no move.
+  int _waiting = 0;
+  // Of those, the one that will ask for a target: as during its choice, no other is taken meanwhile.
+  std::optional<BoosterType> _waitingChoice;
+  CancellationSource _withdrawal;
 };
 
 }  // namespace hexfold::mechanics

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/log.hpp"
+#include "engine/base/scope_guard.hpp"
 #include "engine/tasks/waits.hpp"
 
 namespace hexfold::mechanics {
@@ -57,17 +58,18 @@ int ContinueService::NextPrice() const {
                                                             : _config.GetCoinPrice(_attempts);
 }
 
-void ContinueService::OnRoundStart() {
-  _attempts = 0;
-  _awaitingDecision = false;
-}
+void ContinueService::OnRoundStart() { _attempts = 0; }
 
 void ContinueService::OnRoundLost(const RoundLostEvent& loss) {
   if (_controller.IsRoundOver()) return;
   // Of two causes behind one offer only the time-out needs remembering: a dead board shows when the player pays.
-  if (!_awaitingDecision || loss.Reason == RoundLossReason::TimeOut) _reason = loss.Reason;
-  _awaitingDecision = CanOfferContinue();
-  if (!_awaitingDecision) EndRound();
+  if (!_controller.IsAwaitingDecision() || loss.Reason == RoundLossReason::TimeOut) _reason = loss.Reason;
+  if (CanOfferContinue()) {
+    _controller.AwaitDecision();
+  } else {
+    _controller.EndDecision();
+    EndRound();
+  }
 }
 
 // A cascade that was under way when the time ran out can still win the round.
@@ -104,7 +106,7 @@ float ContinueService::AddedSeconds() const {
   return isOutOfTime ? _config.TimeBonusSeconds() : 0;
 }
 
-bool ContinueService::CloseOffer() { return std::exchange(_awaitingDecision, false) && !_round.Token().IsCancelled(); }
+bool ContinueService::CloseOffer() { return _controller.EndDecision() && !_round.Token().IsCancelled(); }
 
 void ContinueService::EndRound() {
   if (!_controller.IsRoundOver()) _events.DispatchEvent(CustomEventType::GameOver);
@@ -121,20 +123,20 @@ Task<> ContinueService::ContinueAsync(RoundContinuedEvent purchase) {
   _rewards.Grant(_config.ContinueBonus());
   _events.DispatchEvent(CustomEventType::RoundContinued, purchase);
 
-  if (purchase.Reason == RoundLossReason::BoardFull || IsDeadBoard(_field.Model())) {
-    while (!_controller.IsBoardAtRest()) co_await NextFrame();
-    // A removal that empties the board asks for a refill, and from then on every cell there is on its way down:
-    // taking one away would only ask for another refill.
-    bool isRefilling = false;
-    const Subscription refill =
-        _events.Subscribe(CustomEventType::SpawnNextCells, [&isRefilling] { isRefilling = true; });
-    if (!_controller.IsRoundOver()) co_await UseBonusBoosterAsync();
-    if (_controller.IsRoundOver()) co_return;
-    EnsureFreeCells(isRefilling);
+  {
+    // Not sooner: the board is still dead while the player picks the bonus's target. And on every way out, so that
+    // nothing that goes wrong in here leaves the clock stopped.
+    const ScopeGuard restartClock([this] {
+      if (_timer) _timer->RestartAfterContinue();
+    });
+    if (purchase.Reason == RoundLossReason::BoardFull || IsDeadBoard(_field.Model())) {
+      while (!_controller.IsBoardAtRest()) co_await NextFrame();
+      if (!_controller.IsRoundOver()) co_await UseBonusBoosterAsync();
+      if (_controller.IsRoundOver()) co_return;
+      EnsureFreeCells();
+    }
   }
-  // Not sooner: the board is still dead while the player picks the bonus's target. The clock goes first, so that a
-  // loss found from here on stops it again.
-  if (_timer) _timer->OnContinueOver();
+  // The clock has gone first, so that a loss found from here on stops it again.
   _controller.ResetLossGuard();
   _history.Clear();
   _events.DispatchEvent(CustomEventType::UnlockInput);
@@ -148,11 +150,13 @@ Task<> ContinueService::UseBonusBoosterAsync() {
   return _boosters.UseBoosterAsync(bonus->Booster);
 }
 
-void ContinueService::EnsureFreeCells(const bool& isRefilling) {
+// A removal that empties the board asks for a refill, and from then on every cell there is on its way down: taking one
+// away would only ask for another refill.
+void ContinueService::EnsureFreeCells() {
   const board::BoardModel& model = _field.Model();
   const int minimum = _config.MinFreeCellsAfterContinue();
   const auto needsRoom = [&] {
-    return !isRefilling && minimum > 0 && (model.GetCellFreeCount() < minimum || IsDeadBoard(model));
+    return _controller.RefillsOwed() == 0 && minimum > 0 && (model.GetCellFreeCount() < minimum || IsDeadBoard(model));
   };
 
   if (!needsRoom()) return;

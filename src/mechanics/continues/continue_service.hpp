@@ -36,7 +36,7 @@ class ContinueService final : public IContinueService, public Object {
 
   int UsedAttempts() const override { return _attempts; }
   bool CanOfferContinue() const override { return _config.IsAttemptAllowed(_attempts); }
-  bool IsOfferPending() const override { return _awaitingDecision; }
+  bool IsOfferPending() const override { return _controller.IsAwaitingDecision(); }
   CurrencyType NextPaymentCurrency() const override;
   int NextPrice() const override;
   bool CanAffordNext() const override { return _currency.Has(NextPaymentCurrency(), NextPrice()); }
@@ -58,8 +58,8 @@ class ContinueService final : public IContinueService, public Object {
   Task<> ContinueAsync(RoundContinuedEvent purchase);
   float AddedSeconds() const;
   Task<> UseBonusBoosterAsync();
-  // Stops once `isRefilling` is set.
-  void EnsureFreeCells(const bool& isRefilling);
+  // Stops once a refill is owed: from then on every cell there is on its way down.
+  void EnsureFreeCells();
 
   const ContinueConfig& _config;
   meta::ICurrencyService& _currency;
@@ -74,7 +74,6 @@ class ContinueService final : public IContinueService, public Object {
   Ref<board::CoreTimer> _timer;
 
   int _attempts = 0;
-  bool _awaitingDecision = false;
   RoundLossReason _reason = RoundLossReason::BoardFull;
 };
 

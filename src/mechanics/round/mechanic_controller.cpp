@@ -39,7 +39,6 @@ MechanicController::MechanicController(IEventManager& events, const ILevelManage
   events.AddEventListeners(CustomEventType::ChainComplete, this, &MechanicController::CheckDeadBoard);
   events.AddEventListeners(CustomEventType::BoosterUsed, this, &MechanicController::OnBoosterUsed);
   events.AddEventListeners(CustomEventType::RoundLost, this, &MechanicController::OnRoundLost);
-  events.AddEventListeners(CustomEventType::RoundContinued, this, &MechanicController::OnRoundContinued);
   events.AddEventListeners(CustomEventType::LevelComplete, this, &MechanicController::OnRoundOver);
   events.AddEventListeners(CustomEventType::GameOver, this, &MechanicController::OnRoundOver);
   events.AddEventListeners(CustomEventType::Pause, this, &MechanicController::OnPause);
@@ -77,6 +76,14 @@ std::uint64_t MechanicController::GetIdByCollider(const HexCollider& collider) c
 bool MechanicController::IsBoardAtRest() const {
   const board::FieldComponent* field = Field();
   return field != nullptr && field->Settle().IsBoardIdle() && !field->Settle().IsCellWalking() && _refillsOwed == 0;
+}
+
+// What the check waits for, less the player's actions: those wait for the check.
+bool MechanicController::IsDeadBoardFound() const {
+  const board::FieldComponent* field = Field();
+  if (_deadBoardChecks == 0 || _isLossReported || field == nullptr || _refillsOwed > 0) return false;
+  const board::SettleState& settle = field->Settle();
+  return settle.IsSettled() && !settle.IsPassDue() && IsDeadBoard(field->Model());
 }
 
 void MechanicController::StartGame() {
@@ -204,6 +211,8 @@ Task<> MechanicController::CheckDeadBoardAsync() {
   co_await CancelWith(_round.Token());
   const Ref<board::FieldComponent> field = Field();
   if (!field) co_return;
+  ++_deadBoardChecks;
+  const ScopeGuard ended([this] { --_deadBoardChecks; });
   for (int attempt = 0; attempt < kMaxTries; ++attempt) {
     for (int frame = 0; frame < kMaxFramesPerTry && !IsBoardAtRest(); ++frame) co_await NextFrame();
     co_await Delay(std::max(_config.PostResolveDelay, kLeastPause) + kLeastPause);

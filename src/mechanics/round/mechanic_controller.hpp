@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "board/field/field_component.hpp"
 #include "foundation/events/round_events.hpp"
@@ -27,6 +28,14 @@ class IMechanicController : public board::IRoundController {
   virtual bool IsRoundOver() const = 0;
   // The board is idle, no cell is walking and no refill is waiting for its turn.
   virtual bool IsBoardAtRest() const = 0;
+  // The refill under way and those waiting behind it.
+  virtual int RefillsOwed() const = 0;
+
+  // Lost, and waiting for the player to decide whether to play on. The continue offer begins and ends it.
+  virtual bool IsAwaitingDecision() const = 0;
+  virtual void AwaitDecision() = 0;
+  // Gives whether the round was waiting for a decision.
+  virtual bool EndDecision() = 0;
 };
 
 // Starts each round, refills the board from the queue after a move that merged nothing, and reports a dead board. It
@@ -46,7 +55,14 @@ class MechanicController final : public IMechanicController, public Object {
 
   bool IsRoundOver() const override { return _isRoundOver; }
   bool IsBoardAtRest() const override;
-  bool AcceptsMoves() const override { return !_isRoundOver && !_isAwaitingDecision; }
+  int RefillsOwed() const override { return _refillsOwed; }
+  // The one gate of the player's actions: shut from the moment the dead-board check finds no move left, while the
+  // round waits for the player's decision, and once it is over.
+  bool AcceptsMoves() const override { return !_isRoundOver && !_isAwaitingDecision && !IsDeadBoardFound(); }
+
+  bool IsAwaitingDecision() const override { return _isAwaitingDecision; }
+  void AwaitDecision() override { _isAwaitingDecision = true; }
+  bool EndDecision() override { return std::exchange(_isAwaitingDecision, false); }
 
  private:
   void InitComponents();
@@ -66,13 +82,11 @@ class MechanicController final : public IMechanicController, public Object {
 
   void CheckDeadBoard();
   Task<> CheckDeadBoardAsync();
+  // A check is under way and the board is dead with nothing left to change it, so the check will report the loss.
+  bool IsDeadBoardFound() const;
 
   void OnBoosterUsed(const BoosterUsedEvent& /*use*/) { CheckDeadBoard(); }
-  void OnRoundLost(const RoundLostEvent& /*loss*/) {
-    _isLossReported = true;
-    _isAwaitingDecision = true;
-  }
-  void OnRoundContinued(const RoundContinuedEvent& /*purchase*/) { _isAwaitingDecision = false; }
+  void OnRoundLost(const RoundLostEvent& /*loss*/) { _isLossReported = true; }
   void OnRoundOver() { _isRoundOver = true; }
   void OnPause() { _isPaused = true; }
   void OnResume() { _isPaused = false; }
@@ -89,6 +103,7 @@ class MechanicController final : public IMechanicController, public Object {
   std::shared_ptr<SpawnerStreak> _spawner;
   // The running refill and those waiting behind it.
   int _refillsOwed = 0;
+  int _deadBoardChecks = 0;
   // The loss guard. A time-out sets it too, so that a board which fills up behind the offer is no second loss.
   bool _isLossReported = false;
   bool _isRoundOver = false;

@@ -21,8 +21,8 @@ class [[nodiscard]] SystemPass {
 
 constexpr int MaxSettledWaitFrames = 300;
 
-// Whether a move whose cell has arrived, and that waits for the board to settle before it lands, holds a pass back. A
-// gravity pass lets it land first, as a move made before the pass; a ring turn cannot, since such a move waits for it.
+// Whether a move that is first in the order of the player's actions holds a pass back. A gravity pass lets it land
+// first, as a move made before the pass; a ring turn cannot, since every action waits for it.
 enum class Landings { HoldBack, PassOver };
 
 // Gives true in a frame in which the board is settled and no cell walks, at once if that is now, and false after

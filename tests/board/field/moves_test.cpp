@@ -116,14 +116,19 @@ TEST_F(Moves, ARefusedMoveChangesNothing) {
 
 TEST_F(Moves, AWalkWhoseTargetIsTakenGoesBackAndLeavesNoUndo) {
   Lay("0,0=2 4,3=4");
-  Pair({0, 0}, {4, 4});
-  EXPECT_TRUE(_field.Settle().IsCellWalking() && _field.Settle().IsSettled());
-  Drag({4, 3}, {4, 4});
+  {
+    // The drag is made first, while the board is busy, so it takes the tile before the walk's turn comes.
+    const auto busy = _field.Settle().BeginWork();
+    Drag({4, 3}, {4, 4});
+    Pair({0, 0}, {4, 4});
+    EXPECT_TRUE(_field.Settle().IsCellWalking());
+  }
   ComeToRest();
   EXPECT_EQ(Position(), "0,0=2 4,4=4");
   EXPECT_EQ(CountOf(CustomEventType::MovePerformed), 1);
+  EXPECT_EQ(CountOf(CustomEventType::MoveBlocked), 1);
 
-  // What is left is the drag's snapshot, which was taken after the walk's.
+  // What is left is the drag's snapshot.
   _history.GetSnapshot();
   EXPECT_FALSE(_history.CanUndo());
 }

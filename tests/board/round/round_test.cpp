@@ -65,7 +65,7 @@ class Timer : public BoardTest, ILimitSource {
   }
   void Send(CustomEventType kind) {
     if (kind == ContinueOver) {
-      _timer.OnContinueOver();
+      _timer.RestartAfterContinue();
     } else if (kind == CustomEventType::RoundLost) {
       _events.DispatchEvent(kind, RoundLostEvent{RoundLossReason::BoardFull});
     } else if (kind == CustomEventType::RoundContinued) {

@@ -93,17 +93,21 @@ TEST_F(BoosterTest, ARemovalIsOnlyOfferedWhenItLeavesACell) {
   EXPECT_FALSE(Executor().CanUse(BoosterType::RemoveFiveRandom));
 }
 
-TEST_F(BoosterTest, NothingHappensOrIsPaidWhileTheBoardMoves) {
+TEST_F(BoosterTest, ABoosterAskedForWhileTheBoardMovesActsWhenItsTurnComes) {
+  Do("set Undo 2; set RemoveOne 2; events");
   for (const char* move : {"tap 0 0; tap 4 4", "drag 0 0 4 4"}) {
-    Do(Format("cells 0,0=2 0,4=4; queue 8 16 32; {0}", move));
-    for (const auto type : {BoosterType::Undo, BoosterType::RemoveOne}) {
-      EXPECT_TRUE(Executor().UseBoosterAsync(type).IsDone()) << move;
-    }
-    Do("settle");
-    EXPECT_EQ(CellCount(), 5) << move;
+    // The taps on the board while the undo waits move nothing.
+    Do(Format("cells 0,0=2 0,4=4; queue 8 16 32; {0}; tap Undo; tap 0 4; tap 3 3; settle", move));
+    EXPECT_EQ(State()["cells"], Json({{"0,0", 2}, {"0,4", 4}})) << move;
+    // The choice opens when its turn comes, and takes the tap made while it waited.
+    Do(Format("{0}; tap RemoveOne; tap 0 4; settle", move));
+    EXPECT_FALSE(State()["cells"].contains("0,4")) << move;
+    EXPECT_EQ(State()["cells"]["4,4"], 2) << move;
+    EXPECT_THAT(Outcomes(), ElementsAre("BoosterUsed", "BoosterUsed")) << move;
   }
-  EXPECT_EQ(State()["boosters"]["Undo"], 1);
-  EXPECT_THAT(Outcomes(), IsEmpty());
+  EXPECT_EQ(State()["boosters"]["Undo"], 0);
+  EXPECT_EQ(State()["boosters"]["RemoveOne"], 0);
+  EXPECT_EQ(State()["coins"], 500);
 }
 
 TEST_F(BoosterTest, AChoiceThatComesToNothingCostsNothingAndIsAnnounced) {

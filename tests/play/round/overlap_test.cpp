@@ -1,10 +1,11 @@
-// Moves that overlap in time end as the same moves made one after the other: each row plays its moves as a quick
-// player does, then again with the board settled between them, in the order in which they landed, and compares.
+// Actions that overlap in time end as the same actions made one after the other: each row plays its moves, boosters and
+// purchases as a quick player does, then again in the order made with the board settled between them, and compares.
 
 #include <algorithm>
 
 #include "board/field/field_component.hpp"
 #include "board/input/hex_input_controller.hpp"
+#include "engine/base/random.hpp"
 #include "engine/space/hex_collider.hpp"
 #include "foundation/utilities/text.hpp"
 #include "play/support/trial_test.hpp"
@@ -15,6 +16,7 @@ namespace {
 
 // The refills deal numbers that never merge with those of a row, so where they land changes nothing else.
 constexpr int kLeastRefill = 128;
+constexpr std::uint64_t kRefillSeed = 7;
 
 struct OverlapCase {
   const char* Name;
@@ -24,7 +26,7 @@ struct OverlapCase {
   // Commands of playtest, and "walk C R C R", which starts a walk in the current frame as a second tap would. Taps take
   // frames of their own, so only this starts two walks in one frame.
   const char* Quick;
-  // The same moves, one at a time. On a level with gravity the cells have shifted between them.
+  // The same actions in the order made, one at a time. On a level with gravity the cells have shifted between them.
   const char* InTurn;
   // A pass between two moves shifts the cells, so only what each move is owed can match.
   bool HasGravity = false;
@@ -68,6 +70,8 @@ class OverlapTest : public TrialTest, public testing::WithParamInterface<Overlap
   Outcome Play(const char* moves) {
     const OverlapCase& row = GetParam();
     Do(Format("play trial; set Undo 1; cells {0}; events", row.Cells));
+    // Both runs place their refills alike.
+    GameplayRandom() = Random(kRefillSeed);
     for (const std::string_view command : Split(moves, ';')) {
       if (const std::string_view walk = Trim(command); walk.starts_with("walk ")) {
         StartWalk(walk.substr(walk.find(' ') + 1));
@@ -145,8 +149,8 @@ constexpr const char* kPromoter =
     R"({"promoterConfig": {"spawnModes": ["PresetAtStart"], "presetEntries": [{"targetCell": [2, 2]}]}})";
 
 const OverlapCase kCases[] = {
-    {"AWalkThatEndsInACascadesPauseLandsAfterIt", kPlain, "2,1=2 2,0=2 0,4=2 3,3=8 4,3=8 0,0=64",
-     "tap 0 0; tap 4 4; drag 0 4 2 2", "drag 0 4 2 2; settle; tap 0 0; tap 4 4"},
+    {"ADropMadeDuringAWalkLandsAfterIt", kPlain, "2,1=2 2,0=2 0,4=2 3,3=8 4,3=8 0,0=64",
+     "tap 0 0; tap 4 4; drag 0 4 2 2", "tap 0 0; tap 4 4; settle; drag 0 4 2 2"},
     {"AMoveWhileAPassWaitsLeavesTheRefillOfTheOneBefore", kGravity, "2,1=2 2,0=2 0,4=2 4,0=64",
      "drag 4 0 4 2; drag 0 4 2 2", "drag 4 0 4 2; settle; drag 0 0 2 3", true},
     {"TwoQuickMovesTurnTheRingTwice", kRing, "0,0=16 4,0=64 3,0=32", "drag 4 0 4 2; drag 3 0 3 2",
@@ -155,15 +159,15 @@ const OverlapCase kCases[] = {
      R"({"multiplierConfigs": [{"scopeMode": "WholeChain", "spawnModes": ["PresetAtStart"],
          "presetEntries": [{"targetCell": [2, 2], "multiplierValue": 4, "isMultiUse": true}]}]})",
      "2,1=2 2,0=2 4,4=2 3,3=8 4,3=8 0,2=16 0,3=16 4,0=16", "tap 4 0; tap 0 4; drag 4 4 2 2",
-     "drag 4 4 2 2; settle; tap 4 0; tap 0 4"},
-    {"OneUndoTakesBackTheMoveThatLandedLast", kPlain, "0,0=16 4,0=64", "tap 0 0; tap 0 3; drag 4 0 4 2",
-     "drag 4 0 4 2; settle; tap 0 0; tap 0 3"},
-    {"AWalkThatEndsInACascadesPauseCountsItsTurnAfterIt",
+     "tap 4 0; tap 0 4; settle; drag 4 4 2 2"},
+    {"OneUndoTakesBackTheMoveMadeLast", kPlain, "0,0=16 4,0=64", "tap 0 0; tap 0 3; drag 4 0 4 2",
+     "tap 0 0; tap 0 3; settle; drag 4 0 4 2"},
+    {"ADropMadeDuringAWalkCountsItsStepAfterIt",
      R"({"multiplierConfigs": [{"scopeMode": "SingleMerge", "spawnModes": ["PresetAtStart"],
          "presetEntries": [{"targetCell": [2, 2], "multiplierValue": 4, "isMultiUse": true,
                             "lifetimeType": "Steps", "lifetimeSteps": 1}]}]})",
      "2,1=2 2,0=2 0,4=2 3,3=8 4,3=8 0,0=64", "tap 0 0; tap 4 4; drag 0 4 2 2",
-     "drag 0 4 2 2; settle; tap 0 0; tap 4 4"},
+     "tap 0 0; tap 4 4; settle; drag 0 4 2 2"},
     // The second lands while the first's pass waits, the third while the next pass waits.
     {"ThreeQuickMovesGetAPassEach", kGravity, "0,0=16 2,0=32 4,0=64",
      "drag 0 0 0 1; drag 2 0 2 1; wait 0.35; drag 4 1 4 2", "drag 0 0 0 1; settle; drag 2 1 3 1; settle; drag 4 2 4 3",
@@ -188,6 +192,27 @@ const OverlapCase kCases[] = {
      "2,0=2 2,1=2 4,4=2 0,0=64 4,0=32", "drag 4 4 2 2; wait 0.2; drag 4 0 4 1", "drag 4 4 2 2; settle; drag 4 0 4 1"},
     {"AMoveDuringARingsLeadIn", kRing, "0,0=64 2,0=2 2,1=2 4,4=2 4,0=32", "drag 4 4 2 2; wait 0.4; drag 4 0 4 1",
      "drag 4 4 2 2; settle; drag 4 0 4 1"},
+    // Two moves wait at once, and land in the order made: the third finds its target taken by the second.
+    {"TwoWaitingMovesLandInTheOrderMade", kPlain, "0,0=64 4,0=32 3,4=16", "drag 0 0 0 1; drag 4 0 4 2; drag 3 4 4 2",
+     "drag 0 0 0 1; settle; drag 4 0 4 2; settle; drag 3 4 4 2"},
+    {"OneUndoTakesBackTheLastOfTwoWaitingMoves", kPlain, "0,0=64 4,0=32 3,4=16",
+     "drag 0 0 0 1; drag 4 0 4 2; drag 3 4 3 3", "drag 0 0 0 1; settle; drag 4 0 4 2; settle; drag 3 4 3 3"},
+    {"TwoMovesWaitingInARingsLeadInLandInTheOrderMade", kRing, "0,0=64 2,0=2 2,1=2 4,4=2 4,0=32 3,0=16",
+     "drag 4 4 2 2; wait 0.4; drag 4 0 4 1; drag 3 0 4 1", "drag 4 4 2 2; settle; drag 4 0 4 1; settle; drag 3 0 4 1"},
+    // The 16 fills 2,2 and merges into a 64, and the column it leaves is a wall between 0,4 and 4,4.
+    {"AMoveWhosePathTheMovesBeforeHaveClosedIsRefused", kPlain, "2,0=4 2,1=8 2,3=4 2,4=8 1,2=16 3,2=16 0,0=16 0,4=64",
+     "tap 0 0; tap 2 2; tap 0 4; tap 4 4", "tap 0 0; tap 2 2; settle; tap 0 4; tap 4 4"},
+    {"ADropMadeDuringAWalkDoesNotOvertakeIt", kPlain, "0,0=64 0,4=32", "tap 0 0; tap 4 4; drag 0 4 0 3",
+     "tap 0 0; tap 4 4; settle; drag 0 4 0 3"},
+    // The booster waits for the cascade, then opens its choice, which takes the tap made meanwhile.
+    {"ABoosterTappedInACascadeActsOnceItEnds", kPlain, "2,1=2 2,0=2 0,4=2 3,3=8 4,3=8 0,0=64",
+     "set RemoveOne 1; drag 0 4 2 2; wait 0.2; tap RemoveOne; tap 0 0",
+     "set RemoveOne 1; drag 0 4 2 2; settle; tap RemoveOne; settle; tap 0 0"},
+    {"AnUndoTappedInACascadeTakesItBack", kPlain, "2,1=2 2,0=2 0,4=2 3,3=8 4,3=8 0,0=64",
+     "drag 0 4 2 2; wait 0.2; tap Undo; tap 0 0; tap 0 1", "drag 0 4 2 2; settle; tap Undo; settle"},
+    // The 64 waits for the ring's turn; its old tile holds nothing that can be picked up again.
+    {"ACellWhoseMoveWaitsCannotBePickedUpAgain", kRing, "4,0=64 2,2=16 0,0=32",
+     "drag 2 2 2 3; drag 4 0 4 1; tap 4 0; tap 3 0", "drag 2 2 2 3; settle; drag 4 0 4 1; settle; tap 4 0; tap 3 0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, OverlapTest, testing::ValuesIn(kCases),

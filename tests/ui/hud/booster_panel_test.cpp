@@ -17,6 +17,7 @@ struct BoosterBackEnd : mechanics::IBoosterExecutor, meta::IBoosterInventory, me
     return CompletedTask();
   }
   void Cancel() override { Calls += "cancel"; }
+  bool IsBoardBusy() const override { return IsBusy; }
 
   void Initialize() override {}
   int GetCount(BoosterType /*type*/) const override { return Count; }
@@ -31,6 +32,7 @@ struct BoosterBackEnd : mechanics::IBoosterExecutor, meta::IBoosterInventory, me
   void MuteAll(bool /*mute*/) override {}
 
   bool IsUsable = true;
+  bool IsBusy = false;
   int Count = 1;
   int Cost = 0;
   std::string Calls;
@@ -85,16 +87,21 @@ TEST_F(BoosterPanelTest, ShowsCountOrPriceAndUsesOrRefuses) {
     int Count, Cost;
     bool IsUsable;
     const char *CountBadge, *PriceBadge, *Tap;
+    // While the board moves, the booster waits for its turn and looks at the board then.
+    bool IsBusy = false;
   } kCases[] = {
       {2, 75, true, "2", "hidden", "use Undo"},
       {0, 50, true, "hidden", "50", "use Undo"},
       {0, 75, true, "hidden", "75", "ExtraSlotPurchaseFailed"},
       {0, 0, false, "hidden", "hidden", "CellMoveBlocked"},
+      {0, 75, true, "hidden", "75", "use Undo", true},
+      {0, 0, false, "hidden", "hidden", "use Undo", true},
   };
   for (const auto& test : kCases) {
     _backEnd.Count = test.Count;
     _backEnd.Cost = test.Cost;
     _backEnd.IsUsable = test.IsUsable;
+    _backEnd.IsBusy = test.IsBusy;
     _backEnd.OnChanged.Raise(BoosterType::Undo, test.Count);
     EXPECT_EQ(Badge(_undo, "count"), test.CountBadge);
     EXPECT_EQ(Badge(_undo, "price"), test.PriceBadge);
