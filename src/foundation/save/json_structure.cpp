@@ -129,6 +129,10 @@ template std::string JsonStructure::GetValue(std::string_view, std::string) cons
 
 void JsonStructure::SetValue(std::string_view path, const SaveValue& value) { Store(path, ToToken(value)); }
 
+void JsonStructure::RestoreValue(std::string_view path, const SaveValue& value) {
+  Store(path, ToToken(value), Indices::NumbersOnly);
+}
+
 int JsonStructure::GetArrayLength(std::string_view path) const {
   const Json* token = Select(path);
   return token != nullptr && token->is_array() ? static_cast<int>(token->size()) : 0;
@@ -168,13 +172,16 @@ Json* JsonStructure::Select(std::string_view path) const {
   return token;
 }
 
-void JsonStructure::Store(std::string_view path, Json value) {
+void JsonStructure::Store(std::string_view path, Json value, Indices indices) {
   const auto texts = SplitPath(path);
   if (texts.size() > kMaxSegments) throw std::out_of_range("The path is too deep");
   // The whole path is read before anything is made on its way, so that a path that fails leaves no trace.
   std::vector<PathSegment> segments;
   for (const std::string_view text : texts) {
     const PathSegment& segment = segments.emplace_back(text);
+    if (segment.IsElement && !segment.Index && indices == Indices::NumbersOnly) {
+      throw std::out_of_range(Format("The index of {0} is no whole number from 0 to {1}", text, kMaxIndex));
+    }
     if (segment.Index && (*segment.Index < 0 || *segment.Index > kMaxIndex)) {
       throw std::out_of_range(Format("The index {0} is out of range", *segment.Index));
     }

@@ -36,6 +36,9 @@ class JsonStructure {
   T GetValue(std::string_view path, T defaultValue = {}) const;
   // Makes the objects and arrays on the way. Throws where a value of another kind stands in it.
   void SetValue(std::string_view path, const SaveValue& value);
+  // The same for a path read back from outside the game, as listed by `GetAllKeyValuePairs`. Its indices are whole
+  // numbers, so any other index is damage: it throws before anything is written, instead of replacing the array.
+  void RestoreValue(std::string_view path, const SaveValue& value);
 
   bool HasPath(std::string_view path) const { return Select(path) != nullptr; }
   // 0 for anything but an array.
@@ -47,8 +50,11 @@ class JsonStructure {
   std::vector<std::pair<std::string, std::string>> GetAllKeyValuePairs() const;
 
  private:
+  // What an index in brackets may be. A text that is no number stands for "the whole array is this one value".
+  enum class Indices : std::uint8_t { NumbersOrText, NumbersOnly };
+
   Json* Select(std::string_view path) const;
-  void Store(std::string_view path, Json value);
+  void Store(std::string_view path, Json value, Indices indices = Indices::NumbersOrText);
 
   std::unique_ptr<Json> _jsonData;
 };

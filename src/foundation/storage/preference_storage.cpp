@@ -27,7 +27,7 @@ void PlayerPrefsInOutController::LoadFromPlayerPrefs(JsonStructure& document, st
     if (path.empty() || !preferences.HasKey(path)) continue;
     // So would a damaged entry that the document cannot hold. It is left out, and so not listed by the next save.
     try {
-      document.SetValue(path, preferences.GetString(path));
+      document.RestoreValue(path, preferences.GetString(path));
     } catch (const std::exception& error) {
       Log::Error("Saved entry '{0}' has no place in the save and is skipped: {1}", path, error.what());
     }

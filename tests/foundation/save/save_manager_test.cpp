@@ -134,6 +134,19 @@ TEST_F(SaveManagerTest, KeyListEntriesThatTheSaveCannotHoldAreSkippedAndNotListe
   EXPECT_EQ(ParseJson(_data.Read(Preferences::kFileName))["keys"], "coins,c");
 }
 
+TEST_F(SaveManagerTest, AKeyListEntryWhoseIndexIsNoWholeNumberLeavesTheGoodValueAlone) {
+  _settings->PlaceOfSafe = PlaceOfSafe::PlayerPrefs;
+  for (const char* damaged : {"currency_0[x]", "currency_0[99999999999]", "currency_0[x].y"}) {
+    _data.Write(Preferences::kFileName,
+                Format(R"({{"keys": "IsFirstStart,currency_0,{0}", "IsFirstStart": "True", "currency_0": "321",
+                            "{0}": "5"}})",
+                       damaged));
+    SaveManager& save = Relaunch();
+    EXPECT_EQ(_log.TakeErrors(Format("'{0}'", damaged)), 1) << damaged;
+    EXPECT_EQ(save.GetValue<int>("currency_0"), 321) << damaged;
+  }
+}
+
 TEST_F(SaveManagerTest, TheSingleEntryStoreTakesOverFromAFile) {
   const auto file = _data.Path() / "data";
   EXPECT_EQ(WebSaveStorage::Read(file, HashType::SHA256), std::nullopt);
