@@ -140,8 +140,7 @@ bool Node::IsAtOrBelow(const Node& other) const {
 
 void Node::Awaken() {
   for (Node* node : Subtree()) node->_isAwake = true;
-  std::vector<Component*> affected;
-  MarkActivity(affected);
+  MarkActivity(nullptr);
   const auto components = FindAllInChildren<Component>();
   for (Component* component : components) component->Create();
   // Not only the components that were active at first: a creation hook may have switched on a node below whose
@@ -152,15 +151,17 @@ void Node::Awaken() {
 void Node::RefreshActivity() {
   // The flags are all set before any hook runs, since hooks switch and move nodes themselves.
   std::vector<Component*> affected;
-  MarkActivity(affected);
+  MarkActivity(&affected);
   InvalidateLayout();
   for (Component* component : affected) component->UpdateRunning();
 }
 
-void Node::MarkActivity(std::vector<Component*>& affected) {
+void Node::MarkActivity(std::vector<Component*>* affected) {
   const bool active = _isAwake && _isActive && (_parent == nullptr || _parent->_isActiveInHierarchy);
   if (std::exchange(_isActiveInHierarchy, active) == active) return;
-  for (const auto& component : _components) affected.push_back(component.get());
+  if (affected != nullptr) {
+    for (const auto& component : _components) affected->push_back(component.get());
+  }
   for (const auto& child : _children) child->MarkActivity(affected);
 }
 

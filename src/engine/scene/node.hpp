@@ -145,7 +145,8 @@ class Node final : public Object {
   // Brings a newly built subtree to life.
   void Awaken();
   void RefreshActivity();
-  void MarkActivity(std::vector<Component*>& affected);
+  // Sets the flags of the subtree, and adds to `affected`, when given, the components whose activity has changed.
+  void MarkActivity(std::vector<Component*>* affected);
   void DestroyNow();
   void InvalidateLayout() const;
 
