@@ -1,3 +1,4 @@
+#include "engine/graphics/label.hpp"
 #include "foundation/events/board_events.hpp"
 #include "foundation/events/round_events.hpp"
 #include "foundation/save/save_manager.hpp"
@@ -6,6 +7,7 @@
 #include "mechanics/round/mechanic_controller.hpp"
 #include "play/support/trial_test.hpp"
 #include "playtest/round/round_access.hpp"
+#include "playtest/visible_nodes.hpp"
 
 namespace hexfold {
 namespace {
@@ -120,7 +122,10 @@ TEST_F(RoundFlowTest, TheWinWindowShowsTheScoreThatTheSkillHistoryRecords) {
   Do("cells 2,1=2 2,0=2 0,4=2 3,3=8 4,3=8 0,0=16 0,1=16 3,0=16; drag 0 4 2 2; drag 3 0 1 0; settle");
   ASSERT_EQ(State()["window"], "Win");
   EXPECT_EQ(State()["score"], 8);
-  EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("8")));
+  // The window's own text: the score counter above it shows an 8 as well.
+  const Node* scoreText = playtest::FindVisible("scoreText");
+  ASSERT_NE(scoreText, nullptr);
+  EXPECT_EQ(scoreText->Find<Label>()->Text(), "8");
   EXPECT_EQ(playtest::AppService<SaveManager>().GetValue<std::string>("SkillScores"), "8");
   EXPECT_EQ(State()["cells"]["0,0"], 16);
 }
