@@ -1,3 +1,4 @@
+#include "board/field/turns.hpp"
 #include "board/support/board_test.hpp"
 #include "foundation/values/haptics.hpp"
 
@@ -131,6 +132,27 @@ TEST_F(Moves, AWalkWhoseTargetIsTakenGoesBackAndLeavesNoUndo) {
   // What is left is the drag's snapshot.
   _history.GetSnapshot();
   EXPECT_FALSE(_history.CanUndo());
+}
+
+TEST_F(Moves, AMoveWaitsForABusyBoardButIsGivenUpOnAStuckOne) {
+  Lay("0,0=2");
+  {
+    const auto stuck = _field.Settle().BeginWork();
+    Drag({0, 0}, {0, 1});
+    // Something new begun now and then keeps the board busy, not stuck.
+    for (int i = 0; i < 3; ++i) {
+      RunFrames(MaxStuckTurnFrames - 1);
+      const auto busy = _field.Settle().BeginWork();
+    }
+    EXPECT_EQ(CountOf(CustomEventType::MovePerformed), 0);
+    EXPECT_EQ(_log.TakeErrors("without settling"), 0);
+    // The frame after the last work began looks at it, and then the board stands still.
+    RunFrames(MaxStuckTurnFrames + 1);
+    EXPECT_EQ(_log.TakeErrors("without settling; the action waiting for it is given up"), 1);
+  }
+  ComeToRest();
+  EXPECT_EQ(Position(), "0,0=2");
+  EXPECT_EQ(CountOf(CustomEventType::MovePerformed), 0);
 }
 
 TEST_F(Moves, NeitherAWalkNorASelectionMovesTheCellThatReplacedItsOwn) {

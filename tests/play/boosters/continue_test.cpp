@@ -7,6 +7,10 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr double kFramesPerSecond = 60;
+constexpr const char* kTileForSale =
+    R"({"modificators": [{"value": {"modificators": [{"cells": [[5, 2]], "costs": [50]}]}}]})";
+
 class ContinueTest : public TrialTest {
  protected:
   void PlayTimed(std::string_view goals = R"([{"targetScore": 1000000}])") {
@@ -135,6 +139,55 @@ TEST_F(ContinueTest, NothingMovesOrIsBoughtBetweenTheTimeOutAndTheDecision) {
   // Once the player has paid, the board is theirs again.
   Do("tap applyButton; settle; tap 0 0; tap 2 2; settle");
   EXPECT_EQ(State()["window"], "Win");
+}
+
+// The board is full from the move on: nothing tapped during its refill, the dead-board check's pause or the loss that
+// follows keeps the loss away, and nothing is paid for.
+TEST_F(ContinueTest, NothingTappedAfterTheMoveThatFillsTheBoardAvertsTheLoss) {
+  constexpr int kFrames = 72;
+  PlayTrial(kTileForSale);
+  for (const char* tap : {"tap Undo", "tap RemoveFiveRandom", "tap 5 2"}) {
+    for (int frames = 0; frames <= kFrames; frames += 2) {
+      const std::string what = Format("{0}, {1} frames after the move", tap, frames);
+      Do("play trial; set Undo 1; set RemoveFiveRandom 1; set Coins 500");
+      CrowdBoard();
+      Do("events");
+      MakeFatalMove();
+      Do(Format("wait {0}; {1}; settle", frames / kFramesPerSecond, tap));
+      EXPECT_THAT(EventsAmong({"RoundLost", "BoosterUsed", "ExtraSlotPurchased"}), ElementsAre("RoundLost")) << what;
+      EXPECT_EQ(State()["window"], "Continue") << what;
+      EXPECT_EQ(State()["boosters"]["Undo"], 1) << what;
+      EXPECT_EQ(State()["boosters"]["RemoveFiveRandom"], 1) << what;
+      EXPECT_EQ(State()["coins"], 500) << what;
+      EXPECT_EQ(State()["tiles"], 25) << what;
+    }
+  }
+}
+
+// Tapped before the buzzer, a tile is bought, and the loss still comes; tapped after, it is not.
+TEST_F(ContinueTest, ATileForSaleIsBoughtOnlyBeforeTheTimeRunsOut) {
+  constexpr int kFrames = 14;
+  Json level = Json::parse(kTileForSale);
+  level["limit"] = Json::parse(R"({"type": "Time", "timer": 10})");
+  PlayTrial(level.dump());
+  int bought = 0;
+  for (int frames = 0; frames <= kFrames; ++frames) {
+    const std::string what = Format("tapped {0} frames after 0.12 s were left", frames);
+    Do("play trial; set Coins 500; events");
+    WaitUntilSecondsLeft(0.12F);
+    Do(Format("wait {0}; tap 5 2; settle", frames / kFramesPerSecond));
+    const std::vector<std::string> turns = EventsAmong({"ExtraSlotPurchased", "RoundLost"});
+    const bool isBought = !turns.empty() && turns.front() == "ExtraSlotPurchased";
+    bought += isBought ? 1 : 0;
+    const std::vector<std::string> expected =
+        isBought ? std::vector<std::string>{"ExtraSlotPurchased", "RoundLost"} : std::vector<std::string>{"RoundLost"};
+    EXPECT_EQ(turns, expected) << what;
+    EXPECT_EQ(State()["coins"], isBought ? 450 : 500) << what;
+    EXPECT_EQ(State()["tiles"], isBought ? 26 : 25) << what;
+  }
+  // The sweep straddles the buzzer.
+  EXPECT_GT(bought, 0);
+  EXPECT_LT(bought, kFrames + 1);
 }
 
 // On four tiles, whatever empties the board leaves room only for the one refill that it asks for.
