@@ -35,7 +35,6 @@ class HexInputController2D final : public Component {
 
   bool IsBlocked() const { return _isBlocked; }
   bool IsBoosterSelectionMode() const { return _boosterSelection.has_value(); }
-  bool IsHeldForBooster() const { return _boosterHold.has_value(); }
 
   // A tap on a cell, or on an empty tile while nothing is selected.
   Signal<HexCollider&> OnSelect;
