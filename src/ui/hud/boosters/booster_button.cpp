@@ -108,12 +108,13 @@ void BoosterButton::OnClick() {
   if (_executor == nullptr) return;
   if (_selecting) {
     if (_selecting == _type) _executor->Cancel();
-  } else if (_executor->IsBoardBusy()) {
-    // The booster waits for its turn, and looks at the board then.
-    _executor->UseBoosterAsync(_type).Forget();
-  } else if (!_executor->CanUse(_type)) {
+    return;
+  }
+  // While the board moves, the booster waits for its turn and looks at the board then.
+  const bool isLater = _executor->IsBoardBusy();
+  if (!isLater && !_executor->CanUse(_type)) {
     PlaySound(meta::GameAudioEvent::CellMoveBlocked);
-  } else if (!CanAfford()) {
+  } else if (!isLater && !CanAfford()) {
     PlaySound(meta::GameAudioEvent::ExtraSlotPurchaseFailed);
   } else {
     _executor->UseBoosterAsync(_type).Forget();
