@@ -8,14 +8,13 @@
 #include "engine/base/random.hpp"
 #include "engine/space/hex_collider.hpp"
 #include "foundation/utilities/text.hpp"
+#include "play/support/outcome.hpp"
 #include "play/support/trial_test.hpp"
 #include "playtest/round/round_access.hpp"
 
 namespace hexfold {
 namespace {
 
-// The refills deal numbers that never merge with those of a row, so where they land changes nothing else.
-constexpr int kLeastRefill = 128;
 constexpr std::uint64_t kRefillSeed = 7;
 
 struct OverlapCase {
@@ -32,44 +31,24 @@ struct OverlapCase {
   bool HasGravity = false;
 };
 
-// What the player gets from a row's moves.
-struct Outcome {
-  int Score = 0;
-  // The cells other than refills, by tile, and how many refills stand on the board.
-  Json Cells;
-  int Refilled = 0;
-  int Refills = 0;
-  int ChainCompletes = 0;
-  int Moves = 0;
-  // Each pass locks input once; the rows with gravity have no cascade, which would lock it too.
-  int Passes = 0;
-  // The same, after one undo.
-  Json UndoneCells;
-  int UndoneRefilled = 0;
-
-  bool operator==(const Outcome&) const = default;
-};
-
 void PrintTo(const OverlapCase& row, std::ostream* out) { *out << row.Name; }
 
-void PrintTo(const Outcome& outcome, std::ostream* out) {
-  *out << Format(
-      "score {0}, cells {1} and {2} refilled, {3} refills, {4} ChainComplete, {5} moves, {6} passes; "
-      "undone: {7} and {8} refilled",
-      outcome.Score, outcome.Cells.dump(), outcome.Refilled, outcome.Refills, outcome.ChainCompletes, outcome.Moves,
-      outcome.Passes, outcome.UndoneCells.dump(), outcome.UndoneRefilled);
-}
+// Each pass locks input once; the rows with gravity have no cascade, which would lock it too. A tap that picks up a cell
+// is counted, so that one which picks up a cell whose move is under way shows.
+constexpr std::string_view kCounted[] = {"SpawnNextCells", "ChainComplete", "MovePerformed", "LockInput", "SelectCell"};
 
-// What a move on a gravity level is owed.
+// What a move on a gravity level is owed: a refill, a landing and a pass.
 Outcome OwedOf(const Outcome& outcome) {
-  return {.Refills = outcome.Refills, .Moves = outcome.Moves, .Passes = outcome.Passes};
+  Outcome owed;
+  for (const char* kind : {"SpawnNextCells", "MovePerformed", "LockInput"}) owed.Events[kind] = outcome.Events.at(kind);
+  return owed;
 }
 
 class OverlapTest : public TrialTest, public testing::WithParamInterface<OverlapCase> {
  protected:
   Outcome Play(const char* moves) {
     const OverlapCase& row = GetParam();
-    Do(Format("play trial; set Undo 1; cells {0}; events", row.Cells));
+    Do(Format("play trial; {0}; cells {1}; events", SetHoldings(500, 1), row.Cells));
     // Both runs place their refills alike.
     GameplayRandom() = Random(kRefillSeed);
     for (const std::string_view command : Split(moves, ';')) {
@@ -80,19 +59,9 @@ class OverlapTest : public TrialTest, public testing::WithParamInterface<Overlap
       }
     }
     Do("settle");
-    Outcome outcome;
     const Json state = State();
-    outcome.Score = state["score"];
-    std::tie(outcome.Cells, outcome.Refilled) = SplitRefills(state["cells"]);
-    const std::vector<std::string> events = Events();
-    outcome.Refills = static_cast<int>(std::ranges::count(events, "SpawnNextCells"));
-    outcome.ChainCompletes = static_cast<int>(std::ranges::count(events, "ChainComplete"));
-    outcome.Moves = static_cast<int>(std::ranges::count(events, "MovePerformed"));
-    outcome.Passes = static_cast<int>(std::ranges::count(events, "LockInput"));
-    if (state["window"].is_null()) {
-      Do("tap Undo; settle");
-      std::tie(outcome.UndoneCells, outcome.UndoneRefilled) = SplitRefills(State()["cells"]);
-    }
+    Outcome outcome = ReadOutcome(state, Events(), kCounted);
+    if (state["window"].is_null()) outcome.Undone = ReadBoard(Do("tap Undo; settle; state"));
     return outcome;
   }
 
@@ -108,19 +77,6 @@ class OverlapTest : public TrialTest, public testing::WithParamInterface<Overlap
   static HexCollider& ColliderOf(OffsetCoord tile) {
     const auto& field = playtest::RoundService<board::FieldComponent>();
     return *field.Model().CellsEmpty.GetOr(tile)->Entity().FindInChildren<HexCollider>();
-  }
-
-  static std::pair<Json, int> SplitRefills(const Json& cells) {
-    Json kept = Json::object();
-    int refilled = 0;
-    for (const auto& [tile, number] : cells.items()) {
-      if (number >= kLeastRefill) {
-        ++refilled;
-      } else {
-        kept[tile] = number;
-      }
-    }
-    return {kept, refilled};
   }
 };
 
