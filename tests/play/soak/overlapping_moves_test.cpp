@@ -1,11 +1,21 @@
-// Two moves made close together end as the same two moves made one after the other.
+// Actions made close together end as the same actions made one after the other, in the order made.
 //
-// Each pair starts from a random position, makes its first move, lets a random number of frames pass, makes the
-// second, and settles. Then the same round starts again from the same position with the same random numbers, and the
-// moves that landed are made in the order in which they landed, each followed by a settle. Both must end alike.
+// A run starts from a random position, makes 2 to 4 actions with 0 to 72 frames between them, and settles. An action
+// is a move (a drag, or a tap on the cell and one on its target), a booster (its button, and a tap on its target when
+// it takes one) or a tap on a tile for sale. Then the same round starts again from the same position with the same
+// random numbers, and the same actions are made in the same order, each once the board has settled after the one
+// before. Both runs must take the same actions, in the same order, and end alike.
 //
-// HEXFOLD_OVERLAP_PAIRS=N plays N pairs on each level, and HEXFOLD_OVERLAP_SEED=S starts from seed S: scripts/soak
-// overlap gives the long run.
+// On levels with gravity, a move made while a pass waits lands before the pass, so a move made during a pass's wait in
+// the first run is made during that pass's wait in the second. Where a pass still begins after other moves in one run
+// than in the other, it has shifted the cells under the actions after it, and both runs are held only to what each
+// move is owed.
+//
+// A run proves something only when one of its actions was made while the board was still busy with an earlier one,
+// so the test also fails when fewer than two runs in three have such an action.
+//
+// HEXFOLD_OVERLAP_RUNS=N plays N runs on each level, HEXFOLD_OVERLAP_SEED=S starts from seed S, and
+// HEXFOLD_OVERLAP_LEVEL=name plays that level alone: scripts/soak overlap gives the long run.
 
 #include <algorithm>
 #include <array>
@@ -13,17 +23,25 @@
 #include <iostream>
 #include <map>
 #include <ranges>
+#include <variant>
 
 #include "engine/base/random.hpp"
+#include "foundation/values/boosters.hpp"
+#include "play/support/outcome.hpp"
 #include "play/tiles/tiles_test.hpp"
 #include "playtest/bot/board_moves.hpp"
 
 namespace hexfold {
 namespace {
 
-// Refills never merge with what the moves make, so that where they land changes nothing else.
-constexpr CellType kLeastRefill = CellType::T128;
 constexpr int kSide = 5;
+// Two tiles for sale beside the board. The player has coins enough for both.
+constexpr OffsetCoord kForSale[] = {{5, 1}, {5, 3}};
+constexpr const char* kTilesForSale =
+    R"([{"value": {"modificators": [{"cells": [[5, 1], [5, 3]], "costs": [120, 300]}]}}])";
+constexpr int kCoins = 1000;
+// More of each booster than a run can use, so that none is ever bought and the last undo is always there.
+constexpr int kBoosters = 5;
 
 struct SoakLevel {
   const char* Name;
@@ -95,55 +113,103 @@ const SoakLevel kLevels[] = {
 
 std::string KeyOf(OffsetCoord tile) { return Format("{0},{1}", tile.Col, tile.Row); }
 
-struct Gesture {
-  playtest::BoardMove Move;
-  bool IsDrag = false;
-
-  std::string Script() const {
-    const auto [from, to] = Move;
-    return IsDrag ? Format("drag {0} {1} {2} {3}", from.Col, from.Row, to.Col, to.Row)
-                  : Format("tap {0} {1}; tap {2} {3}", from.Col, from.Row, to.Col, to.Row);
-  }
-};
-
 bool IsSame(const playtest::BoardMove& left, const playtest::BoardMove& right) {
   return left.From == right.From && left.To == right.To;
 }
 
-// Where a pair starts, and what it does.
-struct Pair {
+// A move, made by a drag or by a tap on the cell and then one on its target.
+struct Move {
+  playtest::BoardMove Tiles;
+  bool IsDrag = false;
+};
+
+// A booster's button, and then a tap on its target when it takes one.
+struct BoosterTap {
+  BoosterType Type{};
+  std::optional<OffsetCoord> Target;
+};
+
+// A tap on a tile for sale.
+struct Purchase {
+  OffsetCoord Tile;
+};
+
+using Action = std::variant<Move, BoosterTap, Purchase>;
+
+template <class... Ways>
+struct Overloaded : Ways... {
+  using Ways::operator()...;
+};
+
+// As playtest's commands.
+std::string ScriptOf(const Action& action) {
+  return std::visit(
+      Overloaded{[](const Move& move) {
+                   const auto [from, to] = move.Tiles;
+                   return move.IsDrag ? Format("drag {0} {1} {2} {3}", from.Col, from.Row, to.Col, to.Row)
+                                      : Format("tap {0} {1}; tap {2} {3}", from.Col, from.Row, to.Col, to.Row);
+                 },
+                 [](const BoosterTap& booster) {
+                   std::string script = Format("tap {0}", booster.Type);
+                   if (booster.Target) {
+                     script += Format("; tap {0} {1}", booster.Target->Col, booster.Target->Row);
+                   }
+                   return script;
+                 },
+                 [](const Purchase& purchase) { return Format("tap {0} {1}", purchase.Tile.Col, purchase.Tile.Row); }},
+      action);
+}
+
+bool NeedsTarget(BoosterType type) {
+  return type == BoosterType::RemoveOne || type == BoosterType::RemoveAllOfType || type == BoosterType::UpgradeSelected;
+}
+
+struct TimedAction {
+  // After the action before it has been made.
+  int Frames = 0;
+  Action What;
+};
+
+// Where a run starts, and what it does.
+struct Plan {
   const SoakLevel* Level = nullptr;
   std::uint64_t Seed = 0;
   // For the `cells` command.
   std::string Cells;
+  // The tiles that hold a cell.
+  std::vector<OffsetCoord> Occupied;
   std::vector<OffsetCoord> Promoters;
   std::vector<OffsetCoord> Upgraders;
   // The move that sets the cascade off, when the position has one.
   std::optional<playtest::BoardMove> Cascade;
-  Gesture First;
-  Gesture Second;
-  int Frames = 0;
+  std::vector<TimedAction> Actions;
 
-  // HEXFOLD_OVERLAP_LEVEL=name HEXFOLD_OVERLAP_SEED=seed HEXFOLD_OVERLAP_PAIRS=1 plays it again.
+  // HEXFOLD_OVERLAP_LEVEL=name HEXFOLD_OVERLAP_SEED=seed HEXFOLD_OVERLAP_RUNS=1 plays it again.
   std::string Reproduction() const {
     std::string text = Format("level {0}, seed {1}: cells{2}", Level->Name, Seed, Cells);
     for (const OffsetCoord tile : Promoters) text += Format("; promoter on {0}", KeyOf(tile));
     for (const OffsetCoord tile : Upgraders) text += Format("; rank upgrader on {0}", KeyOf(tile));
-    return text + Format("; {0}; {1} frames; {2}; settle", First.Script(), Frames, Second.Script());
+    for (const TimedAction& action : Actions) {
+      if (&action != &Actions.front()) text += Format("; {0} frames", action.Frames);
+      text += "; " + ScriptOf(action.What);
+    }
+    return text + "; settle";
   }
 };
 
-// What the board was still doing for the first move when the second began.
-enum class Phase { Walk, Work, Wait, Rest };
-// Work is a merge check, a refill's drop, a split, a slide, or the fading of merged cells.
-constexpr const char* kPhaseNames[] = {"a walk", "a merge check or other work", "a ring's or gravity's wait",
-                                       "nothing"};
+// What the board was still doing for the actions before when an action was made.
+enum class Phase { Walk, Work, Landing, RingWait, PassWait, Rest };
+// Work is a merge check, a refill's drop, a split, a slide, a removal, or the fading of merged cells.
+constexpr const char* kPhaseNames[] = {"a walk",        "a merge check or other work", "a move's landing",
+                                       "a ring's wait", "a gravity pass's wait",       "nothing"};
 
 Phase PhaseNow() {
   const board::SettleState& settle = playtest::RoundService<board::FieldComponent>().Settle();
   if (settle.IsCellWalking()) return Phase::Walk;
   if (!settle.IsSettled()) return Phase::Work;
-  return settle.IsBoardIdle() ? Phase::Rest : Phase::Wait;
+  if (settle.IsBoardIdle()) return Phase::Rest;
+  if (settle.IsMoveLanding()) return Phase::Landing;
+  return settle.IsRingTurnDue() ? Phase::RingWait : Phase::PassWait;
 }
 
 struct Landing {
@@ -154,76 +220,43 @@ struct Landing {
   std::optional<bool> HasMerged;
 };
 
-// What a run ends with. Refills are compared by count, since where they land is theirs to choose.
-struct Outcome {
-  Phase SecondBegan = Phase::Rest;
+// What one run did and ended with.
+struct Played {
+  // The actions that took effect, in the order in which they did.
+  std::vector<std::string> Taken;
   std::vector<Landing> Landings;
-  int Score = 0;
-  std::map<std::string, int> Cells;
-  int Refills = 0;
-  std::vector<std::string> Blockers;
-  int SpawnRequests = 0;
-  int ChainCompletes = 0;
-  int Passes = 0;
-  // The board that one undo gives back.
-  std::map<std::string, int> UndoneCells;
-  int UndoneRefills = 0;
-  std::vector<std::string> UndoneBlockers;
-  Json UndoneGoals;
+  // For each gravity pass, how many moves had landed when it began.
+  std::vector<int> PassesAfter;
+  // For each action, what the board was doing when it was made.
+  std::vector<Phase> Made;
+  Outcome Result;
 };
 
-// Splits the board of a `state` into the cells that the moves made or left, and a count of refills.
-void ReadBoard(const Json& state, std::map<std::string, int>& cells, int& refills, std::vector<std::string>& blockers) {
-  cells.clear();
-  refills = 0;
-  for (const auto& [tile, number] : state["cells"].items()) {
-    if (number.get<int>() >= static_cast<int>(kLeastRefill)) {
-      ++refills;
-    } else {
-      cells[tile] = number;
-    }
-  }
-  blockers = state["blockers"];
-  std::ranges::sort(blockers);
-}
+// A pass that began after other moves in one run than in the other has shifted the cells under the actions after it.
+bool IsShiftedByAPass(const Played& quick, const Played& inTurn) { return quick.PassesAfter != inTurn.PassesAfter; }
 
-// Lists what differs, as a line for each, or nothing.
-std::string Differences(const Outcome& together, const Outcome& inTurn, bool isShifted) {
-  std::string text;
-  const auto compare = [&text](const char* what, const auto& left, const auto& right) {
-    if (left != right) {
-      text += Format("\n  {0}: {1} overlapping, {2} one after the other", what, Json(left).dump(), Json(right).dump());
-    }
-  };
-  if (!isShifted) {
-    compare("score", together.Score, inTurn.Score);
-    compare("cells", together.Cells, inTurn.Cells);
-    compare("refills on the board", together.Refills, inTurn.Refills);
-    compare("blockers", together.Blockers, inTurn.Blockers);
-    compare("ChainComplete", together.ChainCompletes, inTurn.ChainCompletes);
-    compare("cells after an undo", together.UndoneCells, inTurn.UndoneCells);
-    compare("refills after an undo", together.UndoneRefills, inTurn.UndoneRefills);
-    compare("blockers after an undo", together.UndoneBlockers, inTurn.UndoneBlockers);
-    compare("goals after an undo", together.UndoneGoals, inTurn.UndoneGoals);
-    compare("SpawnNextCells", together.SpawnRequests, inTurn.SpawnRequests);
-    compare("gravity passes", together.Passes, inTurn.Passes);
-  }
-  return text;
+bool HasWaited(const Played& played) {
+  return std::ranges::any_of(played.Made | std::views::drop(1), [](Phase phase) { return phase != Phase::Rest; });
 }
 
 // What each move is owed on a level with gravity, whenever it lands: a refill when it merges nothing, and a pass for
 // every so many moves.
-std::string Debts(const Outcome& outcome, int passEvery, const char* run) {
+std::string Debts(const Played& played, int passEvery, const char* run) {
   const auto unmerged =
-      std::ranges::count_if(outcome.Landings, [](const Landing& landing) { return landing.HasMerged == false; });
+      std::ranges::count_if(played.Landings, [](const Landing& landing) { return landing.HasMerged == false; });
+  const int refills = played.Result.Events.at("SpawnNextCells");
   std::string text;
-  if (outcome.SpawnRequests != unmerged) {
-    text += Format("\n  {0}: {1} moves merged nothing, and {2} refills came", run, unmerged, outcome.SpawnRequests);
+  if (refills != unmerged) {
+    text += Format("\n  {0}: {1} moves merged nothing, and {2} refills came", run, unmerged, refills);
   }
-  const int passes = static_cast<int>(outcome.Landings.size()) / passEvery;
-  if (outcome.Passes != passes) text += Format("\n  {0}: {1} passes, where {2} are owed", run, outcome.Passes, passes);
+  const int owed = static_cast<int>(played.Landings.size()) / passEvery;
+  const int passes = static_cast<int>(played.PassesAfter.size());
+  if (passes != owed) text += Format("\n  {0}: {1} passes, where {2} are owed", run, passes, owed);
   return text;
 }
+
+// Counted for the comparison; what the moves, boosters and purchases did is in `Played::Taken`.
+constexpr std::string_view kCounted[] = {"SpawnNextCells", "CellMatched", "ChainComplete"};
 
 class OverlappingMovesSoak : public TilesTest {
  protected:
@@ -237,6 +270,7 @@ class OverlappingMovesSoak : public TilesTest {
     for (const SoakLevel& level : kLevels) {
       Json patch = Json::parse(level.Patch);
       patch["spawner"] = Json::parse(R"({"type": "Fixed", "fixedItems": [128, 256, 512, 1024, 2048]})");
+      patch["modificators"] = Json::parse(kTilesForSale);
       if (level.HasRing) {
         patch["conveyors"] = Json::parse(R"([{"cells": [{"coord": [2, 1]}, {"coord": [3, 2]}, {"coord": [3, 3]},
                                                         {"coord": [2, 3]}, {"coord": [1, 3]}, {"coord": [1, 2]}]}])");
@@ -246,14 +280,18 @@ class OverlappingMovesSoak : public TilesTest {
     }
     Overlay("settings/LevelsData.json", catalogue.dump());
     Launch();
+    // Each action reads what the board was doing at the start of the frame in which its deciding input arrives.
+    Driver().FrameStarting.Add(&_frames, [this] {
+      if (playtest::IsRoundOnScreen()) _phaseOfFrame = PhaseNow();
+    });
   }
 
   // A few small numbers, so that moves have room and merges are common. Every other position also lays a cascade: a
   // free tile between two 2s and two 8s, and a third 2 to move there.
-  static Pair ChoosePosition(const SoakLevel& level, std::uint64_t seed) {
+  static Plan ChoosePosition(const SoakLevel& level, std::uint64_t seed) {
     // Each level has positions of its own.
     Random random(seed * std::size(kLevels) + static_cast<std::uint64_t>(&level - kLevels));
-    Pair pair{.Level = &level, .Seed = seed};
+    Plan run{.Level = &level, .Seed = seed};
     std::vector<OffsetCoord> tiles;
     for (int col = 0; col < kSide; ++col) {
       for (int row = 0; row < kSide; ++row) tiles.push_back({col, row});
@@ -270,121 +308,183 @@ class OverlappingMovesSoak : public TilesTest {
       if (around.size() >= 4) {
         random.Shuffle(around);
         for (int i = 0; i < 4; ++i) numbers[around[i]] = i < 2 ? 2 : 8;
-        pair.Cascade = {OffsetCoord{}, center};
+        run.Cascade = {OffsetCoord{}, center};
       }
     }
     constexpr int kNumbers[] = {2, 2, 2, 2, 8, 8, 8, 4, 16};
     const int count = random.Range(6, 12);
-    std::erase(tiles, pair.Cascade ? pair.Cascade->To : OffsetCoord{-1, -1});
+    std::erase(tiles, run.Cascade ? run.Cascade->To : OffsetCoord{-1, -1});
     std::vector<OffsetCoord> others;
     std::ranges::copy_if(tiles, std::back_inserter(others), isFree);
     for (const OffsetCoord tile : others | std::views::take(count - static_cast<int>(numbers.size()))) {
       numbers[tile] = random.Pick(kNumbers);
     }
-    if (pair.Cascade) {
-      pair.Cascade->From = others.back();
+    if (run.Cascade) {
+      run.Cascade->From = others.back();
       numbers[others.back()] = 2;
     }
-    std::vector<OffsetCoord> occupied;
     for (const auto& [tile, number] : numbers) {
-      pair.Cells += Format(" {0}={1}", KeyOf(tile), number);
-      occupied.push_back(tile);
+      run.Cells += Format(" {0}={1}", KeyOf(tile), number);
+      run.Occupied.push_back(tile);
     }
     if (level.HasBlockers) {
-      for (int i = random.Range(1, 3); i > 0; --i) pair.Cells += Format(" {0}=B", KeyOf(others[others.size() - 1 - i]));
+      for (int i = random.Range(1, 3); i > 0; --i) run.Cells += Format(" {0}=B", KeyOf(others[others.size() - 1 - i]));
     }
+    std::vector<OffsetCoord> occupied = run.Occupied;
     random.Shuffle(occupied);
-    if (level.HasPromoters) pair.Promoters.assign(occupied.begin(), occupied.begin() + random.Range(1, 3));
-    if (level.HasUpgraders) pair.Upgraders.assign(occupied.end() - random.Range(1, 3), occupied.end());
-    return pair;
+    if (level.HasPromoters) run.Promoters.assign(occupied.begin(), occupied.begin() + random.Range(1, 3));
+    if (level.HasUpgraders) run.Upgraders.assign(occupied.end() - random.Range(1, 3), occupied.end());
+    return run;
   }
 
-  // Starts the pair's round again from its position, with the same random numbers.
-  void Restart(const Pair& pair) {
-    Do(Format("play {0}; cells{1}; set Undo 1", pair.Level->Name, pair.Cells));
-    for (const OffsetCoord tile : pair.Promoters) Field().Promoters().PlacePromoter(tile);
-    for (const OffsetCoord tile : pair.Upgraders) Field().RankUpgraders().PlaceRankUpgrader(tile, 1);
+  // Starts the run's round again from its position, with the same random numbers.
+  void Restart(const Plan& run) {
+    Do(Format("play {0}; cells{1}; {2}", run.Level->Name, run.Cells, SetHoldings(kCoins, kBoosters)));
+    for (const OffsetCoord tile : run.Promoters) Field().Promoters().PlacePromoter(tile);
+    for (const OffsetCoord tile : run.Upgraders) Field().RankUpgraders().PlaceRankUpgrader(tile, 1);
     Do("settle; events");
-    GameplayRandom() = Random(pair.Seed);
+    GameplayRandom() = Random(run.Seed);
   }
 
-  // Two moves that can be made now, from different cells to different tiles. The first merges now and then.
-  static bool ChooseMoves(Pair& pair, Random& random) {
-    const std::vector<playtest::BoardMove> moves = playtest::FindLegalMoves();
-    std::vector<playtest::BoardMove> merging;
-    for (const playtest::BoardMove& move : moves) {
-      if (Field().Hints().SimulateMergeAt(move.From, move.To)) merging.push_back(move);
-    }
-    const auto pick = [&random](const std::vector<playtest::BoardMove>& from) { return random.Pick(from); };
-    if (moves.empty()) return false;
-    const bool canCascade = pair.Cascade && std::ranges::any_of(moves, [&pair](const playtest::BoardMove& move) {
-                              return IsSame(move, *pair.Cascade);
+  // The moves that can be made on the position, and those of them that merge.
+  struct Choices {
+    std::vector<playtest::BoardMove> Moves;
+    std::vector<playtest::BoardMove> Merging;
+  };
+
+  static Choices FindChoices() {
+    Choices choices{.Moves = playtest::FindLegalMoves()};
+    std::ranges::copy_if(choices.Moves, std::back_inserter(choices.Merging), [](const playtest::BoardMove& move) {
+      return Field().Hints().SimulateMergeAt(move.From, move.To).has_value();
+    });
+    return choices;
+  }
+
+  // The first action is a move, so that the board is busy when the next comes: mostly the cascade when there is one,
+  // and otherwise a merge now and then.
+  static Move ChooseFirstMove(const Plan& run, const Choices& choices, Random& random) {
+    const bool canCascade = run.Cascade && std::ranges::any_of(choices.Moves, [&run](const playtest::BoardMove& move) {
+                              return IsSame(move, *run.Cascade);
                             });
-    if (canCascade && random.Range(0, 4) > 0) {
-      pair.First = {*pair.Cascade, random.Range(0, 2) == 0};
-    } else {
-      pair.First = {!merging.empty() && random.Range(0, 3) > 0 ? pick(merging) : pick(moves), random.Range(0, 2) == 0};
-    }
-    const auto isApart = [&pair](const playtest::BoardMove& move) {
-      return move.From != pair.First.Move.From && move.To != pair.First.Move.To;
+    if (canCascade && random.Range(0, 4) > 0) return {*run.Cascade, random.Range(0, 2) == 0};
+    const bool merges = !choices.Merging.empty() && random.Range(0, 3) > 0;
+    return {random.Pick(merges ? choices.Merging : choices.Moves), random.Range(0, 2) == 0};
+  }
+
+  // Moves from other cells to other tiles than the moves before, which would only be refused; none when there is none.
+  static std::optional<Move> ChooseLaterMove(const Plan& run, const Choices& choices, Random& random) {
+    const auto isApart = [&run](const playtest::BoardMove& move) {
+      return std::ranges::none_of(run.Actions, [&move](const TimedAction& action) {
+        const auto* made = std::get_if<Move>(&action.What);
+        return made != nullptr && (made->Tiles.From == move.From || made->Tiles.To == move.To);
+      });
     };
-    std::vector<playtest::BoardMove> others;
-    std::ranges::copy_if(random.Range(0, 2) == 0 ? merging : moves, std::back_inserter(others), isApart);
-    if (others.empty()) std::ranges::copy_if(moves, std::back_inserter(others), isApart);
-    if (others.empty()) return false;
-    pair.Second = {pick(others), random.Range(0, 2) == 0};
-    // Mostly within a walk, a cascade's pause or a refill's drop; now and then as late as a split or a ring's turn.
-    pair.Frames = random.Range(0, 4) > 0 ? random.Range(0, 21) : random.Range(21, 73);
+    std::vector<playtest::BoardMove> apart;
+    std::ranges::copy_if(random.Range(0, 2) == 0 ? choices.Merging : choices.Moves, std::back_inserter(apart), isApart);
+    if (apart.empty()) std::ranges::copy_if(choices.Moves, std::back_inserter(apart), isApart);
+    if (apart.empty()) return std::nullopt;
+    return Move{random.Pick(apart), random.Range(0, 2) == 0};
+  }
+
+  // Any booster; a target is a cell that no move before has taken away.
+  static BoosterTap ChooseBooster(const Plan& run, Random& random) {
+    BoosterTap booster{.Type = static_cast<BoosterType>(random.Pick(Enumerators(BoosterType{})).Value)};
+    if (!NeedsTarget(booster.Type)) return booster;
+    std::vector<OffsetCoord> targets;
+    std::ranges::copy_if(run.Occupied, std::back_inserter(targets), [&run](OffsetCoord tile) {
+      return std::ranges::none_of(run.Actions, [tile](const TimedAction& action) {
+        const auto* made = std::get_if<Move>(&action.What);
+        return made != nullptr && made->Tiles.From == tile;
+      });
+    });
+    if (targets.empty()) return {BoosterType::Undo};
+    booster.Target = random.Pick(targets);
+    return booster;
+  }
+
+  // Half of the later actions are moves, and the rest boosters and purchases. Mostly they come within a walk, a
+  // cascade's pause or a refill's drop; now and then as late as a split or a ring's turn.
+  static bool ChooseActions(Plan& run, Random& random) {
+    const Choices choices = FindChoices();
+    if (choices.Moves.empty()) return false;
+    run.Actions.push_back({0, ChooseFirstMove(run, choices, random)});
+    for (int count = random.Range(2, 5); std::ssize(run.Actions) < count;) {
+      const int frames = random.Range(0, 4) > 0 ? random.Range(0, 21) : random.Range(21, 73);
+      const int kind = random.Range(0, 10);
+      std::optional<Action> action;
+      if (kind < 5) action = ChooseLaterMove(run, choices, random);
+      if (kind >= 8) action = Purchase{random.Pick(kForSale)};
+      if (!action) action = ChooseBooster(run, random);
+      run.Actions.push_back({frames, *action});
+    }
     return true;
   }
 
-  void Make(const Gesture& gesture) {
-    if (gesture.IsDrag) {
-      playtest::DragTile(Driver(), gesture.Move.From, gesture.Move.To);
-    } else {
-      playtest::TapTile(Driver(), gesture.Move.From);
-      playtest::TapTile(Driver(), gesture.Move.To);
+  // Makes the action, and gives what the board was doing when it was made: at a drop's release, at a pair's second
+  // tap, at the tap on a booster or on a tile for sale.
+  Phase Make(const Action& action) {
+    if (const auto* move = std::get_if<Move>(&action)) {
+      if (move->IsDrag) {
+        playtest::DragTile(Driver(), move->Tiles.From, move->Tiles.To);
+      } else {
+        playtest::TapTile(Driver(), move->Tiles.From);
+        playtest::TapTile(Driver(), move->Tiles.To);
+      }
+      return _phaseOfFrame;
     }
+    if (const auto* purchase = std::get_if<Purchase>(&action)) {
+      playtest::TapTile(Driver(), purchase->Tile);
+      return _phaseOfFrame;
+    }
+    const auto& booster = std::get<BoosterTap>(action);
+    playtest::TapNode(Driver(), Format("{0}", booster.Type));
+    const Phase made = _phaseOfFrame;
+    if (booster.Target) playtest::TapTile(Driver(), *booster.Target);
+    return made;
   }
 
-  // Listens for the landings, the refills, the chains and the gravity passes of one run.
+  // Listens for what took effect, and when, during one run.
   class Tally {
    public:
-    explicit Tally(Outcome& outcome)
-        : _landed(Bus().Subscribe<MovePerformedEvent>(CustomEventType::MovePerformed,
-                                                      [&outcome](const MovePerformedEvent& move) {
-                                                        // An upgrader may have merged it away already.
-                                                        const ICellEntity* cell = Field().Model().CellAt(move.To);
-                                                        const int number = cell ? static_cast<int>(cell->Type()) : 0;
-                                                        outcome.Landings.push_back({{move.From, move.To}, number, {}});
-                                                      })),
+    explicit Tally(Played& played)
+        : _landed(Bus().Subscribe<MovePerformedEvent>(
+              CustomEventType::MovePerformed,
+              [&played](const MovePerformedEvent& move) {
+                // An upgrader may have merged it away already.
+                const ICellEntity* cell = Field().Model().CellAt(move.To);
+                const int number = cell ? static_cast<int>(cell->Type()) : 0;
+                played.Landings.push_back({{move.From, move.To}, number, {}});
+                played.Taken.push_back(Format("{0} from {1} to {2}", number, KeyOf(move.From), KeyOf(move.To)));
+              })),
           // A move's own check runs as it lands: its first merge, or its chain's end without one.
           _matched(Bus().Subscribe<CellMatchedEvent>(CustomEventType::CellMatched,
-                                                     [&outcome](const CellMatchedEvent& match) {
-                                                       if (outcome.Landings.empty()) return;
-                                                       Landing& last = outcome.Landings.back();
+                                                     [&played](const CellMatchedEvent& match) {
+                                                       if (played.Landings.empty()) return;
+                                                       Landing& last = played.Landings.back();
                                                        if (!last.HasMerged && match.CenterCoord == last.Move.To) {
                                                          last.HasMerged = true;
                                                        }
                                                      })),
-          _completed(Bus().Subscribe(CustomEventType::ChainComplete,
-                                     [&outcome] {
-                                       ++outcome.ChainCompletes;
-                                       EndWithoutMerge(outcome);
-                                     })),
-          _refilled(Bus().Subscribe(CustomEventType::SpawnNextCells,
-                                    [&outcome] {
-                                      ++outcome.SpawnRequests;
-                                      EndWithoutMerge(outcome);
-                                    })),
+          _completed(Bus().Subscribe(CustomEventType::ChainComplete, [&played] { EndWithoutMerge(played); })),
+          _refilled(Bus().Subscribe(CustomEventType::SpawnNextCells, [&played] { EndWithoutMerge(played); })),
           // Cascades lock the input while they hold the board busy; a gravity pass locks it on a board at rest.
-          _locked(Bus().Subscribe(CustomEventType::LockInput, [&outcome] {
-            if (Field().Settle().IsSettled()) ++outcome.Passes;
-          })) {}
+          _locked(Bus().Subscribe(CustomEventType::LockInput,
+                                  [&played] {
+                                    if (Field().Settle().IsSettled()) {
+                                      played.PassesAfter.push_back(static_cast<int>(played.Landings.size()));
+                                    }
+                                  })),
+          _used(Bus().Subscribe<BoosterUsedEvent>(
+              CustomEventType::BoosterUsed,
+              [&played](const BoosterUsedEvent& use) { played.Taken.push_back(Format("{0} used", use.Type)); })),
+          _bought(Bus().Subscribe<ExtraSlotPurchasedEvent>(
+              CustomEventType::ExtraSlotPurchased, [&played](const ExtraSlotPurchasedEvent& purchase) {
+                played.Taken.push_back(Format("{0} bought", KeyOf(purchase.Coord)));
+              })) {}
 
    private:
-    static void EndWithoutMerge(Outcome& outcome) {
-      if (!outcome.Landings.empty() && !outcome.Landings.back().HasMerged) outcome.Landings.back().HasMerged = false;
+    static void EndWithoutMerge(Played& played) {
+      if (!played.Landings.empty() && !played.Landings.back().HasMerged) played.Landings.back().HasMerged = false;
     }
 
     Subscription _landed;
@@ -392,123 +492,139 @@ class OverlappingMovesSoak : public TilesTest {
     Subscription _completed;
     Subscription _refilled;
     Subscription _locked;
+    Subscription _used;
+    Subscription _bought;
   };
 
-  void Finish(Outcome& outcome) {
-    const Json state = Do("settle; state");
-    outcome.Score = state["score"];
-    ReadBoard(state, outcome.Cells, outcome.Refills, outcome.Blockers);
+  // Settles and reads the outcome, while the tally still listens for what the settle brings.
+  Json Finish(Played& played) {
+    Json state = Do("settle; state");
+    played.Result = ReadOutcome(state, Events(), kCounted);
+    return state;
   }
 
-  void Undo(Outcome& outcome) {
-    const Json state = Do("tap Undo; settle; state");
-    ReadBoard(state, outcome.UndoneCells, outcome.UndoneRefills, outcome.UndoneBlockers);
-    outcome.UndoneGoals = state["goals"];
+  // The board that one undo gives back, unless a window has come.
+  void UndoOnce(Played& played, const Json& state) {
+    if (state["window"].is_null()) played.Result.Undone = ReadBoard(Do("tap Undo; settle; state"));
   }
 
   // From the position that `Restart` has laid.
-  Outcome PlayTogether(const Pair& pair) {
-    Outcome outcome;
+  Played PlayQuickly(const Plan& run) {
+    Played played;
+    Json state;
     {
-      const Tally tally(outcome);
-      Make(pair.First);
-      for (int frame = 0; frame < pair.Frames; ++frame) Driver().Step();
-      outcome.SecondBegan = PhaseNow();
-      Make(pair.Second);
-      Finish(outcome);
+      const Tally tally(played);
+      for (const TimedAction& action : run.Actions) {
+        for (int frame = 0; frame < action.Frames; ++frame) Driver().Step();
+        played.Made.push_back(Make(action.What));
+      }
+      state = Finish(played);
     }
-    Undo(outcome);
-    return outcome;
+    UndoOnce(played, state);
+    return played;
   }
 
-  // The moves that landed, in the order in which they did, and then those that did not.
-  Outcome PlayInTurn(const Pair& pair, const std::vector<Landing>& landings) {
-    std::vector<Gesture> gestures;
-    std::ranges::transform(landings, std::back_inserter(gestures), [&pair](const Landing& landing) {
-      return IsSame(landing.Move, pair.First.Move) ? pair.First : pair.Second;
-    });
-    for (const Gesture& gesture : {pair.First, pair.Second}) {
-      if (std::ranges::none_of(gestures, [&](const Gesture& made) { return IsSame(made.Move, gesture.Move); })) {
-        gestures.push_back(gesture);
-      }
-    }
-    Restart(pair);
-    Outcome outcome;
+  // Lets the actions before end, but not a gravity pass that they are owed.
+  void AwaitPassWait() {
+    constexpr int kMostFrames = 600;
+    for (int frame = 0; frame < kMostFrames && PhaseNow() != Phase::PassWait; ++frame) Driver().Step();
+  }
+
+  // The same actions one after the other, each once the board has settled; a move made while a gravity pass waited
+  // in the quick run is made during that pass's wait.
+  Played PlayInTurn(const Plan& run, const Played& quick) {
+    Restart(run);
+    Played played;
+    Json state;
     {
-      const Tally tally(outcome);
-      for (const Gesture& gesture : gestures) {
-        Make(gesture);
-        Do("settle");
+      const Tally tally(played);
+      for (std::size_t i = 0; i < run.Actions.size(); ++i) {
+        const Action& action = run.Actions[i].What;
+        if (std::holds_alternative<Move>(action) && quick.Made[i] == Phase::PassWait) {
+          AwaitPassWait();
+        } else {
+          Do("settle");
+        }
+        played.Made.push_back(Make(action));
       }
-      Finish(outcome);
+      state = Finish(played);
     }
-    Undo(outcome);
-    return outcome;
+    UndoOnce(played, state);
+    return played;
   }
 
   struct Figures {
     int Played = 0;
-    int Compared = 0;
-    int Skipped = 0;
+    int Waited = 0;
+    int Shifted = 0;
     int Failed = 0;
-    // Of the pairs compared.
-    std::array<int, std::size(kPhaseNames)> SecondBegan{};
+    // The actions after the first of each run, by what the board was doing when they were made.
+    std::array<int, std::size(kPhaseNames)> Made{};
 
     Figures& operator+=(const Figures& other) {
       Played += other.Played;
-      Compared += other.Compared;
-      Skipped += other.Skipped;
+      Waited += other.Waited;
+      Shifted += other.Shifted;
       Failed += other.Failed;
-      for (std::size_t phase = 0; phase < SecondBegan.size(); ++phase) SecondBegan[phase] += other.SecondBegan[phase];
+      for (std::size_t phase = 0; phase < Made.size(); ++phase) Made[phase] += other.Made[phase];
       return *this;
     }
   };
 
   // scripts/soak adds these lines up.
   static void Report(std::string_view what, const Figures& figures) {
-    std::cout << Format("{0}: {1} pairs played, {2} compared, {3} skipped, {4} failed\n", what, figures.Played,
-                        figures.Compared, figures.Skipped, figures.Failed);
+    std::cout << Format(
+        "{0}: {1} runs played, {2} with an action waiting on another, {3} shifted by a pass, {4} failed\n", what,
+        figures.Played, figures.Waited, figures.Shifted, figures.Failed);
     std::string phases;
-    for (std::size_t phase = 0; phase < figures.SecondBegan.size(); ++phase) {
-      phases += Format("{0}{1} {2}", phase > 0 ? ", " : "", kPhaseNames[phase], figures.SecondBegan[phase]);
+    for (std::size_t phase = 0; phase < figures.Made.size(); ++phase) {
+      phases += Format("{0}{1} {2}", phase > 0 ? ", " : "", kPhaseNames[phase], figures.Made[phase]);
     }
-    std::cout << Format("{0}: the second move began during {1}\n", what, phases);
+    std::cout << Format("{0}: later actions were made during {1}\n", what, phases);
   }
 
-  void PlayPair(const SoakLevel& level, std::uint64_t seed, Figures& figures) {
-    Pair pair = ChoosePosition(level, seed);
-    Restart(pair);
+  // Lists what differs, as a line for each, or nothing. Where a pass has shifted the cells under later actions, only
+  // what each action is owed can match.
+  static std::string Compare(const SoakLevel& level, const Played& quick, const Played& inTurn) {
+    std::string text;
+    if (!IsShiftedByAPass(quick, inTurn)) {
+      if (quick.Taken != inTurn.Taken) {
+        text += Format("\n  taken: {0} quick, {1} one after the other", Json(quick.Taken).dump(),
+                       Json(inTurn.Taken).dump());
+      }
+      text += Differences(quick.Result, inTurn.Result, "quick", "one after the other");
+    }
+    if (level.PassEvery > 0) {
+      text += Debts(quick, level.PassEvery, "quick");
+      text += Debts(inTurn, level.PassEvery, "one after the other");
+    }
+    return text;
+  }
+
+  void PlayRun(const SoakLevel& level, std::uint64_t seed, Figures& figures) {
+    Plan run = ChoosePosition(level, seed);
+    Restart(run);
     Random random(seed ^ 0x9e3779b97f4a7c15ULL);
-    if (!ChooseMoves(pair, random)) return;
+    if (!ChooseActions(run, random)) return;
     ++figures.Played;
 
-    const Outcome together = PlayTogether(pair);
-    const Outcome inTurn = PlayInTurn(pair, together.Landings);
-    // A move refused in one run and not in the other, say for a refill on its tile, leaves nothing to compare.
-    if (!std::ranges::equal(together.Landings, inTurn.Landings, [](const Landing& left, const Landing& right) {
-          return IsSame(left.Move, right.Move) && left.Number == right.Number;
-        })) {
-      ++figures.Skipped;
-      return;
-    }
-    ++figures.Compared;
-    ++figures.SecondBegan[static_cast<std::size_t>(together.SecondBegan)];
-    // A pass between the two moves shifts the cells under the second.
-    const bool isShifted = level.PassEvery == 1;
-    std::string differences = Differences(together, inTurn, isShifted);
-    if (level.PassEvery > 0) {
-      differences += Debts(together, level.PassEvery, "overlapping");
-      differences += Debts(inTurn, level.PassEvery, "one after the other");
-    }
-    if (!differences.empty()) {
+    const Played quick = PlayQuickly(run);
+    const Played inTurn = PlayInTurn(run, quick);
+    for (const Phase phase : quick.Made | std::views::drop(1)) ++figures.Made[static_cast<std::size_t>(phase)];
+    if (HasWaited(quick)) ++figures.Waited;
+    if (IsShiftedByAPass(quick, inTurn)) ++figures.Shifted;
+    if (const std::string differences = Compare(level, quick, inTurn); !differences.empty()) {
       ++figures.Failed;
-      ADD_FAILURE() << pair.Reproduction() << differences;
+      ADD_FAILURE() << run.Reproduction() << differences;
     }
   }
+
+  Object _frames;
+  Phase _phaseOfFrame = Phase::Rest;
 };
 
 TEST_F(OverlappingMovesSoak, EndAsTheSameMovesOneAfterTheOther) {
-  const int pairsPerLevel = FromEnvironment("HEXFOLD_OVERLAP_PAIRS", 6);
+  const int runsPerLevel = FromEnvironment("HEXFOLD_OVERLAP_RUNS", 6);
   const auto firstSeed = static_cast<std::uint64_t>(FromEnvironment("HEXFOLD_OVERLAP_SEED", 1));
   const char* only = std::getenv("HEXFOLD_OVERLAP_LEVEL");
   LaunchLevels();
@@ -517,12 +633,12 @@ TEST_F(OverlappingMovesSoak, EndAsTheSameMovesOneAfterTheOther) {
     if (only != nullptr && level.Name != std::string_view(only)) continue;
     SCOPED_TRACE(level.Name);
     Figures figures;
-    for (int i = 0; i < pairsPerLevel; ++i) PlayPair(level, firstSeed + i, figures);
+    for (int i = 0; i < runsPerLevel; ++i) PlayRun(level, firstSeed + i, figures);
     Report(level.Name, figures);
     total += figures;
   }
-  Report("overlapping moves", total);
-  EXPECT_LE(2 * total.Skipped, total.Played) << "most pairs could not be compared";
+  Report("overlapping actions", total);
+  EXPECT_GE(3 * total.Waited, 2 * total.Played) << "fewer than two runs in three had an action waiting on another";
 }
 
 }  // namespace
