@@ -35,6 +35,9 @@ namespace hexfold {
 namespace {
 
 constexpr int kSide = 5;
+// Refills are numbers that the cells of a position do not merge with. They are drawn with the round's random numbers,
+// which each run starts alike: a list dealt in turn would go on where the last round of the level left it.
+constexpr const char* kRefills = R"({"type": "Random", "minRandom": 128, "maxRandom": 2048})";
 // Two tiles for sale beside the board. The player has coins enough for both.
 constexpr OffsetCoord kForSale[] = {{5, 1}, {5, 3}};
 constexpr const char* kTilesForSale =
@@ -269,7 +272,7 @@ class OverlappingMovesSoak : public TilesTest {
     Json catalogue = Json::parse(R"({"levelGeometry": "trial_layout", "segmentSets": [{"levels": ["trial"]}]})");
     for (const SoakLevel& level : kLevels) {
       Json patch = Json::parse(level.Patch);
-      patch["spawner"] = Json::parse(R"({"type": "Fixed", "fixedItems": [128, 256, 512, 1024, 2048]})");
+      patch["spawner"] = Json::parse(kRefills);
       patch["modificators"] = Json::parse(kTilesForSale);
       if (level.HasRing) {
         patch["conveyors"] = Json::parse(R"([{"cells": [{"coord": [2, 1]}, {"coord": [3, 2]}, {"coord": [3, 3]},
@@ -339,7 +342,8 @@ class OverlappingMovesSoak : public TilesTest {
 
   // Starts the run's round again from its position, with the same random numbers.
   void Restart(const Plan& run) {
-    Do(Format("play {0}; cells{1}; {2}", run.Level->Name, run.Cells, SetHoldings(kCoins, kBoosters)));
+    // The queue that `play` deals was drawn before the random numbers are set.
+    Do(Format("play {0}; cells{1}; queue 128; {2}", run.Level->Name, run.Cells, SetHoldings(kCoins, kBoosters)));
     for (const OffsetCoord tile : run.Promoters) Field().Promoters().PlacePromoter(tile);
     for (const OffsetCoord tile : run.Upgraders) Field().RankUpgraders().PlaceRankUpgrader(tile, 1);
     Do("settle; events");
@@ -420,9 +424,17 @@ class OverlappingMovesSoak : public TilesTest {
     return true;
   }
 
-  // Makes the action, and gives what the board was doing when it was made: at a drop's release, at a pair's second
-  // tap, at the tap on a booster or on a tile for sale.
+  // Makes the action, and gives what the board was doing for the actions before when it was made. On a board at rest
+  // as the action begins, what its own first tap sets off, say a choice left open before, does not count.
   Phase Make(const Action& action) {
+    const bool beganAtRest = PhaseNow() == Phase::Rest;
+    const Phase made = Gesture(action);
+    return beganAtRest ? Phase::Rest : made;
+  }
+
+  // Makes the action, and gives what the board was doing when its deciding input came: a drop's release, a pair's
+  // second tap, the tap on a booster or on a tile for sale.
+  Phase Gesture(const Action& action) {
     if (const auto* move = std::get_if<Move>(&action)) {
       if (move->IsDrag) {
         playtest::DragTile(Driver(), move->Tiles.From, move->Tiles.To);
