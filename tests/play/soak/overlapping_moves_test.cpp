@@ -228,6 +228,8 @@ struct Played {
   // The actions that took effect, in the order in which they did.
   std::vector<std::string> Taken;
   std::vector<Landing> Landings;
+  // The refills that moves were given; a removal that empties the board asks for one too.
+  int MoveRefills = 0;
   // For each gravity pass, how many moves had landed when it began.
   std::vector<int> PassesAfter;
   // For each action, what the board was doing when it was made.
@@ -247,10 +249,9 @@ bool HasWaited(const Played& played) {
 std::string Debts(const Played& played, int passEvery, const char* run) {
   const auto unmerged =
       std::ranges::count_if(played.Landings, [](const Landing& landing) { return landing.HasMerged == false; });
-  const int refills = played.Result.Events.at("SpawnNextCells");
   std::string text;
-  if (refills != unmerged) {
-    text += Format("\n  {0}: {1} moves merged nothing, and {2} refills came", run, unmerged, refills);
+  if (played.MoveRefills != unmerged) {
+    text += Format("\n  {0}: {1} moves merged nothing, and {2} refills came", run, unmerged, played.MoveRefills);
   }
   const int owed = static_cast<int>(played.Landings.size()) / passEvery;
   const int passes = static_cast<int>(played.PassesAfter.size());
@@ -478,7 +479,12 @@ class OverlappingMovesSoak : public TilesTest {
                                                        }
                                                      })),
           _completed(Bus().Subscribe(CustomEventType::ChainComplete, [&played] { EndWithoutMerge(played); })),
-          _refilled(Bus().Subscribe(CustomEventType::SpawnNextCells, [&played] { EndWithoutMerge(played); })),
+          _refilled(Bus().Subscribe(CustomEventType::SpawnNextCells,
+                                    [this, &played] {
+                                      if (_isRemoving) return;
+                                      ++played.MoveRefills;
+                                      EndWithoutMerge(played);
+                                    })),
           // Cascades lock the input while they hold the board busy; a gravity pass locks it on a board at rest.
           _locked(Bus().Subscribe(CustomEventType::LockInput,
                                   [&played] {
@@ -486,9 +492,14 @@ class OverlappingMovesSoak : public TilesTest {
                                       played.PassesAfter.push_back(static_cast<int>(played.Landings.size()));
                                     }
                                   })),
-          _used(Bus().Subscribe<BoosterUsedEvent>(
-              CustomEventType::BoosterUsed,
-              [&played](const BoosterUsedEvent& use) { played.Taken.push_back(Format("{0} used", use.Type)); })),
+          // A removal asks for its refill before the booster is reported used.
+          _removed(Bus().Subscribe<BoosterCellsRemovedEvent>(
+              CustomEventType::BoosterCellsRemoved, [this](const BoosterCellsRemovedEvent&) { _isRemoving = true; })),
+          _used(Bus().Subscribe<BoosterUsedEvent>(CustomEventType::BoosterUsed,
+                                                  [this, &played](const BoosterUsedEvent& use) {
+                                                    _isRemoving = false;
+                                                    played.Taken.push_back(Format("{0} used", use.Type));
+                                                  })),
           _bought(Bus().Subscribe<ExtraSlotPurchasedEvent>(
               CustomEventType::ExtraSlotPurchased, [&played](const ExtraSlotPurchasedEvent& purchase) {
                 played.Taken.push_back(Format("{0} bought", KeyOf(purchase.Coord)));
@@ -504,8 +515,10 @@ class OverlappingMovesSoak : public TilesTest {
     Subscription _completed;
     Subscription _refilled;
     Subscription _locked;
+    Subscription _removed;
     Subscription _used;
     Subscription _bought;
+    bool _isRemoving = false;
   };
 
   // Settles and reads the outcome, while the tally still listens for what the settle brings.
@@ -525,7 +538,7 @@ class OverlappingMovesSoak : public TilesTest {
     Played played;
     Json state;
     {
-      const Tally tally(played);
+      Tally tally(played);
       for (const TimedAction& action : run.Actions) {
         for (int frame = 0; frame < action.Frames; ++frame) Driver().Step();
         played.Made.push_back(Make(action.What));
@@ -549,7 +562,7 @@ class OverlappingMovesSoak : public TilesTest {
     Played played;
     Json state;
     {
-      const Tally tally(played);
+      Tally tally(played);
       for (std::size_t i = 0; i < run.Actions.size(); ++i) {
         const Action& action = run.Actions[i].What;
         if (std::holds_alternative<Move>(action) && quick.Made[i] == Phase::PassWait) {
