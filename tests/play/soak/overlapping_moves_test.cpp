@@ -9,7 +9,7 @@
 // On levels with gravity, a move made while a pass waits lands before the pass, so a move made during a pass's wait in
 // the first run is made during that pass's wait in the second. Where a pass still begins after other moves in one run
 // than in the other, it has shifted the cells under the actions after it, and both runs are held only to what each
-// move is owed.
+// move is owed. On levels with a pass after every move, where the cells end is not compared either.
 //
 // A run proves something only when one of its actions was made while the board was still busy with an earlier one,
 // so the test also fails when fewer than two runs in three have such an action.
@@ -609,7 +609,9 @@ class OverlappingMovesSoak : public TilesTest {
   }
 
   // Lists what differs, as a line for each, or nothing. Where a pass has shifted the cells under later actions, only
-  // what each action is owed can match.
+  // what each move is owed can match. On a level with a pass after every move, the order in which a pass, a ring's
+  // turn and a waiting move come decides where cells end, so there only the actions taken and what each move is owed
+  // are held to.
   static std::string Compare(const SoakLevel& level, const Played& quick, const Played& inTurn) {
     std::string text;
     if (!IsShiftedByAPass(quick, inTurn)) {
@@ -617,7 +619,7 @@ class OverlappingMovesSoak : public TilesTest {
         text += Format("\n  taken: {0} quick, {1} one after the other", Json(quick.Taken).dump(),
                        Json(inTurn.Taken).dump());
       }
-      text += Differences(quick.Result, inTurn.Result, "quick", "one after the other");
+      if (level.PassEvery != 1) text += Differences(quick.Result, inTurn.Result, "quick", "one after the other");
     }
     if (level.PassEvery > 0) {
       text += Debts(quick, level.PassEvery, "quick");
