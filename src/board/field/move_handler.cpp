@@ -58,10 +58,8 @@ void MoveHandler::OnDeselect() {
 }
 
 void MoveHandler::OnPairSelected(HexCollider& fromCollider, HexCollider& toCollider) {
-  const OffsetCoord from = TileOf(fromCollider);
-  // The selected cell may have merged or been carried off since it was tapped.
-  if (const Ref<TileView> cell = _selectedTile; _board.Holds(from, cell) && _round.AcceptsMoves()) {
-    MoveAsync(cell, from, TileOf(toCollider), Gesture::Taps).Forget("[FieldComponent] MoveAsync failed: {0}");
+  if (const OffsetCoord from = TileOf(fromCollider); _round.AcceptsMoves()) {
+    MoveAsync(PickedAt(from), from, TileOf(toCollider), Gesture::Taps).Forget("[FieldComponent] MoveAsync failed: {0}");
   }
   ClearSelection();
 }
@@ -81,12 +79,16 @@ void MoveHandler::OnDrag(HexCollider& fromCollider, HexCollider& toCollider) {
 }
 
 void MoveHandler::OnDrop(HexCollider& fromCollider, HexCollider& toCollider) {
-  const OffsetCoord from = TileOf(fromCollider);
-  const Ref<TileView> cell = _selectedTile;
-  if (_board.Holds(from, cell) && _round.AcceptsMoves()) {
-    MoveAsync(cell, from, TileOf(toCollider), Gesture::Drag).Forget("[FieldComponent] MoveAsync failed: {0}");
+  if (const OffsetCoord from = TileOf(fromCollider); _round.AcceptsMoves()) {
+    MoveAsync(PickedAt(from), from, TileOf(toCollider), Gesture::Drag).Forget("[FieldComponent] MoveAsync failed: {0}");
   }
   ClearSelection();
+}
+
+// The selected cell may have merged or been carried off since it was picked up. The move is then of whatever cell
+// stands on its tile when its turn comes.
+Ref<TileView> MoveHandler::PickedAt(OffsetCoord from) const {
+  return _board.Holds(from, _selectedTile) ? _selectedTile : nullptr;
 }
 
 TileView* MoveHandler::MovableCellAt(OffsetCoord coord) const {
@@ -118,19 +120,33 @@ void MoveHandler::Refuse(TileView& cell, Gesture gesture, OffsetCoord to) {
 // the path is searched again on the board that the actions before have left, and the move lands, or is refused as it
 // would have been on that board. A cell that found no path at first sets off when its turn comes, and once it has
 // arrived, waits for the board to settle again.
-Task<> MoveHandler::MoveAsync(Ref<TileView> cell, OffsetCoord from, OffsetCoord to, Gesture gesture) {
+//
+// A move is made on tiles, as it would be one after the other: when the actions before have carried the picked cell
+// off its tile or merged it away, the move is of the cell that stands there when its turn comes, if any.
+Task<> MoveHandler::MoveAsync(Ref<TileView> picked, OffsetCoord from, OffsetCoord to, Gesture gesture) {
   co_await CancelWith(_board.Work.Token());
   const SettleState::Turn turn = _board.Settle.TakeTurn(SettleState::Action::Move);
-  _moving.push_back(cell);
-  const ScopeGuard settled([this, cell] { std::erase(_moving, cell); });
+  Ref<TileView> cell;
+  const auto take = [this, &cell](TileView* next) {
+    std::erase(_moving, cell);
+    cell = next;
+    if (cell) _moving.push_back(cell);
+  };
+  const ScopeGuard settled([&take] { take(nullptr); });
+  take(picked.Get());
 
   bool hasArrived = false;
-  if (const Path path = BoardPathfinder::FindPath(_board.Model, from, to); !path.empty()) {
+  if (const Path path = BoardPathfinder::FindPath(_board.Model, from, to); cell && !path.empty()) {
     co_await GoAsync(cell, path, gesture);
     hasArrived = true;
   }
   while (co_await UntilTurnAsync(&_board.Settle, &turn, _board.Work.Token())) {
-    if (!_board.Holds(from, cell)) co_return;  // Whatever has taken it off its tile has taken its view along.
+    if (!_board.Holds(from, cell)) {
+      // Whatever has taken it off its tile has taken its view along.
+      take(MovableCellAt(from));
+      if (!cell) co_return;
+      hasArrived = false;
+    }
     const Path path = _round.AcceptsMoves() ? BoardPathfinder::FindPath(_board.Model, from, to) : Path{};
     if (path.empty()) break;
     if (hasArrived) {

@@ -31,10 +31,11 @@ class MoveHandler final : public Object {
 
   enum class Gesture { Taps, Drag };
 
+  Ref<TileView> PickedAt(OffsetCoord from) const;
   TileView* MovableCellAt(OffsetCoord coord) const;
   void Select(TileView& cell);
   void Refuse(TileView& cell, Gesture gesture, OffsetCoord to);
-  Task<> MoveAsync(Ref<TileView> cell, OffsetCoord from, OffsetCoord to, Gesture gesture);
+  Task<> MoveAsync(Ref<TileView> picked, OffsetCoord from, OffsetCoord to, Gesture gesture);
   Task<> GoAsync(Ref<TileView> cell, Path path, Gesture gesture);
   Task<> BuyAsync(OffsetCoord tile);
   void FinishMove(TileView& cell, OffsetCoord from, OffsetCoord to);

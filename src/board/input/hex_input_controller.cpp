@@ -32,23 +32,24 @@ void HexInputController2D::BeginBoosterSelection(std::function<bool(OffsetCoord)
                                                  std::function<void(OffsetCoord)> onSelected,
                                                  std::function<void()> onCancel) {
   _boosterSelection = {std::move(isValidTarget), std::move(onSelected), std::move(onCancel)};
-  if (_boosterHold) _keptReleases = std::exchange(_boosterHold->Releases, {});
   Unblock();
   DropPress();
   ClearSelection();
 }
 
-void HexInputController2D::HoldForBooster(bool keepsReleases) {
-  _boosterHold = BoosterHold{.KeepsReleases = keepsReleases};
-  DropPress();
-  ClearSelection();
+void HexInputController2D::HoldForBooster(std::function<void(std::optional<OffsetCoord>)> onRelease) {
+  if (!_boosterHold) {
+    DropPress();
+    ClearSelection();
+  }
+  _boosterHold = std::move(onRelease);
 }
 
-void HexInputController2D::EndBoosterHold() { _boosterHold.reset(); }
+void HexInputController2D::TakeBoosterTarget(std::optional<OffsetCoord> target) {
+  if (_boosterSelection) PickBoosterTarget(target);
+}
 
 void HexInputController2D::OnUpdate() {
-  // Before the presses of this frame, which came after them.
-  TakeKeptReleases();
   if (_isBlocked || !_camera || _controller == nullptr) return;
   if (Input::Current().Touches().empty() && !_activeFingerId) {
     ReadMouse();
@@ -123,10 +124,11 @@ void HexInputController2D::EndPress(Vec2 screenPoint) {
   HexCollider* target = HexCollider::At(ToWorld(screenPoint));
   const auto* tile = target != nullptr ? target->GetNode().Find<ICellEntity>() : nullptr;
   const auto coord = tile != nullptr ? std::optional(tile->Coord()) : std::nullopt;
-  if (_boosterSelection) {
+  if (_boosterHold) {
+    // It may end the hold.
+    if (const auto onRelease = *_boosterHold) onRelease(coord);
+  } else if (_boosterSelection) {
     PickBoosterTarget(coord);
-  } else if (_boosterHold) {
-    if (_boosterHold->KeepsReleases) _boosterHold->Releases.push_back(coord);
   } else if (wasDragging) {
     EndDrag(*pressed, target);
   } else {
@@ -162,18 +164,8 @@ void HexInputController2D::PickBoosterTarget(std::optional<OffsetCoord> target) 
 
   // The callbacks may begin the next selection.
   const BoosterSelection selection = *std::exchange(_boosterSelection, std::nullopt);
-  _keptReleases.clear();
   if (target && selection.OnSelected) selection.OnSelected(*target);
   if (!target && selection.OnCancel) selection.OnCancel();
-}
-
-// One a frame, as the player made them.
-void HexInputController2D::TakeKeptReleases() {
-  if (!_boosterSelection) _keptReleases.clear();
-  if (_keptReleases.empty()) return;
-  const std::optional<OffsetCoord> release = _keptReleases.front();
-  _keptReleases.erase(_keptReleases.begin());
-  PickBoosterTarget(release);
 }
 
 void HexInputController2D::DropPress() {

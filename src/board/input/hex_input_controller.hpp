@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "board/contracts/round_rules.hpp"
 #include "board/round/round_lifetime.hpp"
@@ -27,11 +26,13 @@ class HexInputController2D final : public Component {
                              std::function<void(OffsetCoord)> onSelected, std::function<void()> onCancel);
   // Leaves the mode without calling anything.
   void EndBoosterSelection() { _boosterSelection.reset(); }
-  // While a booster waits for its turn, a release on the board moves nothing. When the booster will ask for a target,
-  // the releases are kept, and the selection that it begins takes them first, in order; otherwise they are let go.
-  void HoldForBooster(bool keepsReleases);
-  // Lets go of what the hold has kept. A selection that has begun keeps what it has not yet taken.
-  void EndBoosterHold();
+  // While a booster waits for its turn, a release on the board moves nothing: it goes to `onRelease`, with its tile or
+  // none off the board, or is let go when that is empty. It comes before the selection mode, whose targets may be
+  // among the releases held. A press under way is let go as the hold begins, and kept when only `onRelease` changes.
+  void HoldForBooster(std::function<void(std::optional<OffsetCoord>)> onRelease);
+  void EndBoosterHold() { _boosterHold.reset(); }
+  // What a release there would do in the selection mode, if it is on.
+  void TakeBoosterTarget(std::optional<OffsetCoord> target);
 
   bool IsBlocked() const { return _isBlocked; }
   bool IsBoosterSelectionMode() const { return _boosterSelection.has_value(); }
@@ -65,7 +66,6 @@ class HexInputController2D final : public Component {
   void EndDrag(HexCollider& pressed, HexCollider* target);
   void EndTap(HexCollider* target);
   void PickBoosterTarget(std::optional<OffsetCoord> target);
-  void TakeKeptReleases();
   void DropPress();
   void ForgetPress();
   void Deselect();
@@ -92,14 +92,7 @@ class HexInputController2D final : public Component {
   bool _isDragging = false;
   std::optional<int> _activeFingerId;
   std::optional<BoosterSelection> _boosterSelection;
-  // The releases of a hold, each on a tile or, when none, off the board. None while it lets them go.
-  struct BoosterHold {
-    bool KeepsReleases = false;
-    std::vector<std::optional<OffsetCoord>> Releases;
-  };
-  std::optional<BoosterHold> _boosterHold;
-  // What a hold kept, for the selection that has begun.
-  std::vector<std::optional<OffsetCoord>> _keptReleases;
+  std::optional<std::function<void(std::optional<OffsetCoord>)>> _boosterHold;
 
   HEXFOLD_FIELDS(HexInputController2D, _dragThreshold)
 };

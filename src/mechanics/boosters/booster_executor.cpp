@@ -47,12 +47,14 @@ bool BoosterExecutor::CanUse(BoosterType type) const {
   return _inventory.GetCount(type) > 0 || _inventory.GetCoinCost(type) > 0;
 }
 
-// Whatever the player does on the board while the booster waits moves nothing, and a choice to come takes it as its
-// target. The turn ends as the booster acts or opens its choice: nothing else can be done until that choice ends.
+// Whatever the player does on the board while the booster waits moves nothing. While one that asks for a target waits,
+// each release on the board is an action of its own, to answer the choice in its turn. The booster's turn ends as it
+// acts or opens its choice: nothing else can be done until that choice ends.
 Task<> BoosterExecutor::UseBoosterAsync(BoosterType type) {
   if (_selection) co_return;
   if (_waitingChoice) {
-    // As during a choice: the same booster again withdraws the one that waits, and no other is taken.
+    // As during a choice that has had no answer: the same booster again withdraws the one that waits, and no other is
+    // taken.
     if (*_waitingChoice == type) Withdraw();
     co_return;
   }
@@ -63,16 +65,56 @@ Task<> BoosterExecutor::UseBoosterAsync(BoosterType type) {
     co_await CancelWith(_withdrawal.Token());
   }
   std::optional turn(_settle.TakeTurn(board::SettleState::Action::Other));
-  ++_waiting;
-  _input.HoldForBooster(needsTarget);
-  const ScopeGuard held([this] {
-    if (--_waiting == 0) _input.EndBoosterHold();
-  });
+  const WaitingAction waiting(*this, needsTarget);
   const bool isTurn = co_await board::UntilTurnAsync(&_settle, &*turn, _round.Token());
-  if (needsTarget) _waitingChoice.reset();
-  if (!isTurn || !_controller.AcceptsMoves() || !CanUse(type)) co_return;
+  if (needsTarget && _waitingChoice == type) _waitingChoice.reset();
+  if (!isTurn || !_controller.AcceptsMoves()) co_return;
+  // The choice of a booster asked for before has had no answer, which this ends or leaves alone as it would then.
+  if (_selection) {
+    if (_selectionType == type) Cancel();
+    co_return;
+  }
+  if (!CanUse(type)) co_return;
   turn.reset();
   if (co_await RunAsync(type)) _events.DispatchEvent(CustomEventType::BoosterUsed, BoosterUsedEvent{type});
+}
+
+// A release made while a booster waits to ask for a target.
+void BoosterExecutor::OnHeldRelease(std::optional<OffsetCoord> target) {
+  // The choice has an answer now, and a booster asked for after it takes a turn of its own.
+  _waitingChoice.reset();
+  AnswerAsync(target).Forget("[BoosterExecutor] AnswerAsync failed: {0}");
+}
+
+Task<> BoosterExecutor::AnswerAsync(std::optional<OffsetCoord> target) {
+  co_await CancelWith(_round.Token());
+  const board::SettleState::Turn turn = _settle.TakeTurn(board::SettleState::Action::Other);
+  const WaitingAction waiting(*this, true);
+  if (co_await board::UntilTurnAsync(&_settle, &turn, _round.Token())) _input.TakeBoosterTarget(target);
+}
+
+BoosterExecutor::WaitingAction::WaitingAction(BoosterExecutor& executor, bool takesReleases) : _executor(executor) {
+  ++_executor._waiting;
+  if (takesReleases) ++_executor._takingReleases;
+  _takesReleases = takesReleases;
+  _executor.HoldInput();
+}
+
+BoosterExecutor::WaitingAction::~WaitingAction() {
+  --_executor._waiting;
+  if (_takesReleases) --_executor._takingReleases;
+  _executor.HoldInput();
+}
+
+// Every change is followed by this, so that the input is held for as long as anything waits.
+void BoosterExecutor::HoldInput() {
+  if (_waiting == 0) {
+    _input.EndBoosterHold();
+  } else if (_takingReleases > 0) {
+    _input.HoldForBooster([this](std::optional<OffsetCoord> target) { OnHeldRelease(target); });
+  } else {
+    _input.HoldForBooster({});
+  }
 }
 
 void BoosterExecutor::Withdraw() {
@@ -134,6 +176,7 @@ bool BoosterExecutor::PayAndRecord(BoosterType type) {
 
 Task<BoosterExecutor::Target> BoosterExecutor::WaitForSelectionAsync(BoosterType type) {
   const Task<Target> choice = _selection.emplace().GetTask();
+  _selectionType = type;
   _field.BeginCellSelection(type);
   _events.DispatchEvent(CustomEventType::BoosterSelectionStarted, BoosterSelectionStartedEvent{type});
   _input.BeginBoosterSelection([this, type](OffsetCoord coord) { return _field.IsBoosterTarget(coord, type); },

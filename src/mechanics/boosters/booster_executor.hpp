@@ -49,6 +49,22 @@ class BoosterExecutor final : public IBoosterExecutor, public Object {
   bool PayAndRecord(BoosterType type);
 
   void Withdraw();
+  void OnHeldRelease(std::optional<OffsetCoord> target);
+  Task<> AnswerAsync(std::optional<OffsetCoord> target);
+  void HoldInput();
+
+  // A booster, or an answer to its choice, that waits for its turn. The board's input is held meanwhile.
+  class [[nodiscard]] WaitingAction {
+   public:
+    WaitingAction(BoosterExecutor& executor, bool takesReleases);
+    WaitingAction(const WaitingAction&) = delete;
+    WaitingAction& operator=(const WaitingAction&) = delete;
+    ~WaitingAction();
+
+   private:
+    BoosterExecutor& _executor;
+    bool _takesReleases = false;
+  };
 
   Task<Target> WaitForSelectionAsync(BoosterType type);
   void OnTargetChosen(OffsetCoord target);
@@ -66,9 +82,13 @@ class BoosterExecutor final : public IBoosterExecutor, public Object {
   board::SettleState& _settle;
   const board::RoundLifetime& _round;
   std::optional<CompletionSource<Target>> _selection;
-  // The boosters that wait for their turns. Until then the board takes no move.
+  BoosterType _selectionType{};
+  // The boosters and answers that wait for their turns. Until then the board takes no move.
   int _waiting = 0;
-  // Of those, the one that will ask for a target: as during its choice, no other is taken meanwhile.
+  // Those of them after which a release on the board answers a choice.
+  int _takingReleases = 0;
+  // The booster that will ask for a target while its choice has had no answer: as during its choice, no other is taken
+  // meanwhile.
   std::optional<BoosterType> _waitingChoice;
   CancellationSource _withdrawal;
 };

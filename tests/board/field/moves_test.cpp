@@ -155,16 +155,17 @@ TEST_F(Moves, AMoveWaitsForABusyBoardButIsGivenUpOnAStuckOne) {
   EXPECT_EQ(CountOf(CustomEventType::MovePerformed), 0);
 }
 
-TEST_F(Moves, NeitherAWalkNorASelectionMovesTheCellThatReplacedItsOwn) {
+// As the same move made one after the other would: a move is made on tiles.
+TEST_F(Moves, AMoveIsOfTheCellThatStandsOnItsTileWhenItsTurnComes) {
   Lay("0,0=2");
   Pair({0, 0}, {4, 4});
   _field.Boosters().UpgradeCellBooster({0, 0});
   ComeToRest();
-  EXPECT_EQ(Position(), "0,0=4");
+  EXPECT_EQ(Position(), "4,4=4");
 
-  TapTile({0, 0});
-  _field.Boosters().UpgradeCellBooster({0, 0});
   TapTile({4, 4});
+  _field.Boosters().UpgradeCellBooster({4, 4});
+  TapTile({0, 0});
   ComeToRest();
   EXPECT_EQ(Position(), "0,0=8");
 
@@ -173,8 +174,8 @@ TEST_F(Moves, NeitherAWalkNorASelectionMovesTheCellThatReplacedItsOwn) {
   _field.Boosters().UpgradeCellBooster({0, 0});
   Point(PointerAction::Release, {4, 4});
   ComeToRest();
-  EXPECT_EQ(Position(), "0,0=16");
-  EXPECT_FALSE(_history.CanUndo());
+  EXPECT_EQ(Position(), "4,4=16");
+  EXPECT_EQ(CountOf(CustomEventType::MovePerformed), 3);
 }
 
 TEST_F(Moves, AMergedNeighbourFliesInWithoutItsBounce) {

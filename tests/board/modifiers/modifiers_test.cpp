@@ -106,7 +106,8 @@ TEST_F(Modifiers, HalvesMergeWhenTheyLand) {
   EXPECT_EQ(CountOf(CustomEventType::MergeBatchComplete), 1);
 }
 
-TEST_F(Modifiers, AHiddenHalfCannotBeMovedAndGivesUpItsTileWhenItIsRemoved) {
+// A move from its tile waits for it to land, as the same move made one after the other would.
+TEST_F(Modifiers, AHiddenHalfMovesOnlyOnceItHasLandedAndGivesUpItsTileWhenItIsRemoved) {
   BeginSplit(2, "2,0=16 2,1=16 3,3=16 1,1=16");
   Pair({0, 0}, {3, 0});
   Drag({0, 0}, {3, 0});
@@ -115,8 +116,9 @@ TEST_F(Modifiers, AHiddenHalfCannotBeMovedAndGivesUpItsTileWhenItIsRemoved) {
   _field.Boosters().RemoveCellBooster({0, 1});
   Drag({3, 3}, {0, 1});
   ComeToRest();
-  EXPECT_EQ(Position(), "0,0=4 0,1=64");
+  EXPECT_EQ(Position(), "0,1=64 3,0=4");
   EXPECT_EQ(CountOf(CustomEventType::SplitLanded), 1);
+  EXPECT_EQ(CountOf(CustomEventType::MovePerformed), 3);
 }
 
 TEST_F(Modifiers, AnUndoInTheMiddleOfASplitLeavesNothingOfIt) {

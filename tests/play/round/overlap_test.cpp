@@ -33,8 +33,8 @@ struct OverlapCase {
 
 void PrintTo(const OverlapCase& row, std::ostream* out) { *out << row.Name; }
 
-// Each pass locks input once; the rows with gravity have no cascade, which would lock it too. A tap that picks up a cell
-// is counted, so that one which picks up a cell whose move is under way shows.
+// Each pass locks input once; the rows with gravity have no cascade, which would lock it too. A tap that picks up a
+// cell is counted, so that one which picks up a cell whose move is under way shows.
 constexpr std::string_view kCounted[] = {"SpawnNextCells", "ChainComplete", "MovePerformed", "LockInput", "SelectCell"};
 
 // What a move on a gravity level is owed: a refill, a landing and a pass.

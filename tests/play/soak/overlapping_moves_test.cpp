@@ -25,6 +25,7 @@
 #include <ranges>
 #include <variant>
 
+#include "board/input/hex_input_controller.hpp"
 #include "engine/base/random.hpp"
 #include "foundation/values/boosters.hpp"
 #include "play/support/outcome.hpp"
@@ -201,9 +202,9 @@ struct Plan {
 };
 
 // What the board was still doing for the actions before when an action was made.
-enum class Phase { Walk, Work, Landing, RingWait, PassWait, Rest };
+enum class Phase { Walk, Work, Waiting, RingWait, PassWait, Rest };
 // Work is a merge check, a refill's drop, a split, a slide, a removal, or the fading of merged cells.
-constexpr const char* kPhaseNames[] = {"a walk",        "a merge check or other work", "a move's landing",
+constexpr const char* kPhaseNames[] = {"a walk",        "a merge check or other work", "an action's wait for its turn",
                                        "a ring's wait", "a gravity pass's wait",       "nothing"};
 
 Phase PhaseNow() {
@@ -211,7 +212,7 @@ Phase PhaseNow() {
   if (settle.IsCellWalking()) return Phase::Walk;
   if (!settle.IsSettled()) return Phase::Work;
   if (settle.IsBoardIdle()) return Phase::Rest;
-  if (settle.IsMoveLanding()) return Phase::Landing;
+  if (settle.IsActionWaiting()) return Phase::Waiting;
   return settle.IsRingTurnDue() ? Phase::RingWait : Phase::PassWait;
 }
 
@@ -234,6 +235,8 @@ struct Played {
   std::vector<int> PassesAfter;
   // For each action, what the board was doing when it was made.
   std::vector<Phase> Made;
+  // Each action as the game took it, for the run one after the other.
+  std::vector<std::optional<Action>> AsTaken;
   Outcome Result;
 };
 
@@ -286,7 +289,9 @@ class OverlappingMovesSoak : public TilesTest {
     Launch();
     // Each action reads what the board was doing at the start of the frame in which its deciding input arrives.
     Driver().FrameStarting.Add(&_frames, [this] {
-      if (playtest::IsRoundOnScreen()) _phaseOfFrame = PhaseNow();
+      if (!playtest::IsRoundOnScreen()) return;
+      _phaseOfFrame = PhaseNow();
+      if (playtest::RoundService<board::HexInputController2D>().IsBlocked()) ++_lockedFrames;
     });
   }
 
@@ -425,35 +430,64 @@ class OverlappingMovesSoak : public TilesTest {
     return true;
   }
 
-  // Makes the action, and gives what the board was doing for the actions before when it was made. On a board at rest
-  // as the action begins, what its own first tap sets off, say a choice left open before, does not count.
-  Phase Make(const Action& action) {
+  // Makes the action, and gives what the board was doing for the actions before when it was made, and the action as the
+  // game took it. On a board at rest as the action begins, what its own first tap sets off, say a choice left open
+  // before, does not count.
+  Phase Make(const Action& action, std::optional<Action>& asTaken) {
     const bool beganAtRest = PhaseNow() == Phase::Rest;
-    const Phase made = Gesture(action);
+    const Phase made = Gesture(action, asTaken);
     return beganAtRest ? Phase::Rest : made;
   }
 
   // Makes the action, and gives what the board was doing when its deciding input came: a drop's release, a pair's
   // second tap, the tap on a booster or on a tile for sale.
-  Phase Gesture(const Action& action) {
+  //
+  // Taps on the board wait for any lock to lift, as a player would. A lock that comes while they are made, as a
+  // cascade's steps and a gravity pass's shift set it, lets go of the press and the selection under way, and then the
+  // game has not taken the gesture: it is left out of the run one after the other.
+  Phase Gesture(const Action& action, std::optional<Action>& asTaken) {
+    asTaken = action;
+    auto& input = playtest::RoundService<board::HexInputController2D>();
+    AwaitUnlocked(input);
+    bool isTaken = false;
+    const auto take = [&isTaken](HexCollider& /*from*/, HexCollider& /*to*/) { isTaken = true; };
     if (const auto* move = std::get_if<Move>(&action)) {
+      Object listener;
+      input.OnDrop.Add(&listener, take);
+      input.OnPairSelected.Add(&listener, take);
       if (move->IsDrag) {
         playtest::DragTile(Driver(), move->Tiles.From, move->Tiles.To);
       } else {
         playtest::TapTile(Driver(), move->Tiles.From);
         playtest::TapTile(Driver(), move->Tiles.To);
       }
+      if (!isTaken) asTaken.reset();
       return _phaseOfFrame;
     }
     if (const auto* purchase = std::get_if<Purchase>(&action)) {
+      Object listener;
+      input.OnSelect.Add(&listener, [&isTaken](HexCollider& /*tile*/) { isTaken = true; });
       playtest::TapTile(Driver(), purchase->Tile);
+      if (!isTaken) asTaken.reset();
       return _phaseOfFrame;
     }
     const auto& booster = std::get<BoosterTap>(action);
     playtest::TapNode(Driver(), Format("{0}", booster.Type));
     const Phase made = _phaseOfFrame;
-    if (booster.Target) playtest::TapTile(Driver(), *booster.Target);
+    if (booster.Target) {
+      AwaitUnlocked(input);
+      // Locks come from tasks, which run after the input has read the frame's presses: one that swallows the tap
+      // stands at the start of one of its frames.
+      _lockedFrames = 0;
+      playtest::TapTile(Driver(), *booster.Target);
+      if (_lockedFrames > 0) std::get<BoosterTap>(*asTaken).Target.reset();
+    }
     return made;
+  }
+
+  void AwaitUnlocked(const board::HexInputController2D& input) {
+    constexpr int kMostLockedFrames = 600;
+    for (int frame = 0; frame < kMostLockedFrames && input.IsBlocked(); ++frame) Driver().Step();
   }
 
   // Listens for what took effect, and when, during one run.
@@ -541,7 +575,7 @@ class OverlappingMovesSoak : public TilesTest {
       Tally tally(played);
       for (const TimedAction& action : run.Actions) {
         for (int frame = 0; frame < action.Frames; ++frame) Driver().Step();
-        played.Made.push_back(Make(action.What));
+        played.Made.push_back(Make(action.What, played.AsTaken.emplace_back()));
       }
       state = Finish(played);
     }
@@ -564,13 +598,14 @@ class OverlappingMovesSoak : public TilesTest {
     {
       Tally tally(played);
       for (std::size_t i = 0; i < run.Actions.size(); ++i) {
-        const Action& action = run.Actions[i].What;
+        if (!quick.AsTaken[i]) continue;
+        const Action& action = *quick.AsTaken[i];
         if (std::holds_alternative<Move>(action) && quick.Made[i] == Phase::PassWait) {
           AwaitPassWait();
         } else {
           Do("settle");
         }
-        played.Made.push_back(Make(action));
+        played.Made.push_back(Make(action, played.AsTaken.emplace_back()));
       }
       state = Finish(played);
     }
@@ -648,6 +683,7 @@ class OverlappingMovesSoak : public TilesTest {
 
   Object _frames;
   Phase _phaseOfFrame = Phase::Rest;
+  int _lockedFrames = 0;
 };
 
 TEST_F(OverlappingMovesSoak, EndAsTheSameMovesOneAfterTheOther) {
