@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <utility>
 
 namespace hexfold::board {
@@ -61,9 +62,27 @@ class SettleState {
   // A ring turn is owed to a move that has ended, from its end until the rings have turned.
   bool IsRingTurnDue() const { return _ringTurns > 0; }
 
+  // While it exists, the actions that the first in the order makes in its turn come right after it, before those made
+  // since, as they would have been made then.
+  class [[nodiscard]] Acting {
+   public:
+    explicit Acting(SettleState& settle) : _settle(settle) { _settle._madeInTurn = 0; }
+    Acting(const Acting&) = delete;
+    Acting& operator=(const Acting&) = delete;
+    ~Acting() { _settle._madeInTurn.reset(); }
+
+   private:
+    SettleState& _settle;
+  };
+
   // Takes the next place in the order.
   Turn TakeTurn(Action action) {
-    _turns.push_back({++_turnsTaken, action});
+    const Place place{++_turnsTaken, action};
+    if (_madeInTurn && !_turns.empty()) {
+      _turns.insert(_turns.begin() + 1 + (*_madeInTurn)++, place);
+    } else {
+      _turns.push_back(place);
+    }
     return {*this, _turnsTaken, action};
   }
   bool IsActionWaiting() const { return !_turns.empty(); }
@@ -110,6 +129,8 @@ class SettleState {
   int _ringTurns = 0;
   std::deque<Place> _turns;
   std::uint64_t _turnsTaken = 0;
+  // The actions made so far by the one acting in its turn.
+  std::optional<int> _madeInTurn;
   int _pendingSystemPasses = 0;
   bool _isGravityResolving = false;
 };

@@ -8,6 +8,15 @@
 
 namespace hexfold::board {
 
+namespace {
+
+std::optional<OffsetCoord> TileOf(const HexCollider* collider) {
+  const auto* tile = collider != nullptr ? collider->GetNode().Find<ICellEntity>() : nullptr;
+  return tile != nullptr ? std::optional(tile->Coord()) : std::nullopt;
+}
+
+}  // namespace
+
 void HexInputController2D::OnStarted() {
   _camera = Camera::Main();
   if (!_camera) Log::Error("Не знайдено Main Camera!");
@@ -33,11 +42,12 @@ void HexInputController2D::BeginBoosterSelection(std::function<bool(OffsetCoord)
                                                  std::function<void()> onCancel) {
   _boosterSelection = {std::move(isValidTarget), std::move(onSelected), std::move(onCancel)};
   Unblock();
-  DropPress();
+  // A press made while a booster waited for its turn is on its way to answer this choice.
+  if (!_boosterHold) DropPress();
   ClearSelection();
 }
 
-void HexInputController2D::HoldForBooster(std::function<void(std::optional<OffsetCoord>)> onRelease) {
+void HexInputController2D::HoldForBooster(std::function<void(Ref<HexCollider>)> onRelease) {
   if (!_boosterHold) {
     DropPress();
     ClearSelection();
@@ -45,8 +55,12 @@ void HexInputController2D::HoldForBooster(std::function<void(std::optional<Offse
   _boosterHold = std::move(onRelease);
 }
 
-void HexInputController2D::TakeBoosterTarget(std::optional<OffsetCoord> target) {
-  if (_boosterSelection) PickBoosterTarget(target);
+void HexInputController2D::TakeHeldRelease(const Ref<HexCollider>& target) {
+  if (_boosterSelection) {
+    PickBoosterTarget(TileOf(target.Get()));
+  } else {
+    EndTap(target.Get());
+  }
 }
 
 void HexInputController2D::OnUpdate() {
@@ -122,13 +136,11 @@ void HexInputController2D::EndPress(Vec2 screenPoint) {
   if (!pressed) return;
 
   HexCollider* target = HexCollider::At(ToWorld(screenPoint));
-  const auto* tile = target != nullptr ? target->GetNode().Find<ICellEntity>() : nullptr;
-  const auto coord = tile != nullptr ? std::optional(tile->Coord()) : std::nullopt;
   if (_boosterHold) {
     // It may end the hold.
-    if (const auto onRelease = *_boosterHold) onRelease(coord);
+    if (const auto onRelease = *_boosterHold) onRelease(target);
   } else if (_boosterSelection) {
-    PickBoosterTarget(coord);
+    PickBoosterTarget(TileOf(target));
   } else if (wasDragging) {
     EndDrag(*pressed, target);
   } else {

@@ -26,13 +26,16 @@ class HexInputController2D final : public Component {
                              std::function<void(OffsetCoord)> onSelected, std::function<void()> onCancel);
   // Leaves the mode without calling anything.
   void EndBoosterSelection() { _boosterSelection.reset(); }
-  // While a booster waits for its turn, a release on the board moves nothing: it goes to `onRelease`, with its tile or
-  // none off the board, or is let go when that is empty. It comes before the selection mode, whose targets may be
-  // among the releases held. A press under way is let go as the hold begins, and kept when only `onRelease` changes.
-  void HoldForBooster(std::function<void(std::optional<OffsetCoord>)> onRelease);
+  // While a booster waits for its turn, a release on the board moves nothing: it goes to `onRelease`, with the collider
+  // under it or none off the board, or is let go when that is empty. It comes before the selection mode, whose targets
+  // may be among the releases held. A press under way is let go as the hold begins, and kept when only `onRelease`
+  // changes.
+  void HoldForBooster(std::function<void(Ref<HexCollider>)> onRelease);
   void EndBoosterHold() { _boosterHold.reset(); }
-  // What a release there would do in the selection mode, if it is on.
-  void TakeBoosterTarget(std::optional<OffsetCoord> target);
+  // Whether a release on the board now goes to a booster's choice, held or in the selection mode.
+  bool IsAnsweringBooster() const { return (_boosterHold && *_boosterHold) || (!_boosterHold && _boosterSelection); }
+  // Does now what a tap released there would do: picks a target in the selection mode, and is a tap otherwise.
+  void TakeHeldRelease(const Ref<HexCollider>& target);
 
   bool IsBlocked() const { return _isBlocked; }
   bool IsBoosterSelectionMode() const { return _boosterSelection.has_value(); }
@@ -92,7 +95,7 @@ class HexInputController2D final : public Component {
   bool _isDragging = false;
   std::optional<int> _activeFingerId;
   std::optional<BoosterSelection> _boosterSelection;
-  std::optional<std::function<void(std::optional<OffsetCoord>)>> _boosterHold;
+  std::optional<std::function<void(Ref<HexCollider>)>> _boosterHold;
 
   HEXFOLD_FIELDS(HexInputController2D, _dragThreshold)
 };

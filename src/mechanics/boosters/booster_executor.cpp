@@ -49,9 +49,10 @@ bool BoosterExecutor::CanUse(BoosterType type) const {
 
 // Whatever the player does on the board while the booster waits moves nothing. While one that asks for a target waits,
 // each release on the board is an action of its own, to answer the choice in its turn. The booster's turn ends as it
-// acts or opens its choice: nothing else can be done until that choice ends.
+// acts or opens its choice: nothing else can be done until that choice ends, but answers made before it opened.
 Task<> BoosterExecutor::UseBoosterAsync(BoosterType type) {
-  if (_selection) co_return;
+  // Unless an answer made before may yet close the choice, the choice under way takes no other booster.
+  if (_selection && _answers == 0) co_return;
   if (_waitingChoice) {
     // As during a choice that has had no answer: the same booster again withdraws the one that waits, and no other is
     // taken.
@@ -71,7 +72,7 @@ Task<> BoosterExecutor::UseBoosterAsync(BoosterType type) {
   if (!isTurn || !_controller.AcceptsMoves()) co_return;
   // The choice of a booster asked for before has had no answer, which this ends or leaves alone as it would then.
   if (_selection) {
-    if (_selectionType == type) Cancel();
+    if (_selectionType == type) EndChoiceUnpaid();
     co_return;
   }
   if (!CanUse(type)) co_return;
@@ -79,18 +80,24 @@ Task<> BoosterExecutor::UseBoosterAsync(BoosterType type) {
   if (co_await RunAsync(type)) _events.DispatchEvent(CustomEventType::BoosterUsed, BoosterUsedEvent{type});
 }
 
-// A release made while a booster waits to ask for a target.
-void BoosterExecutor::OnHeldRelease(std::optional<OffsetCoord> target) {
+// A release made while a booster waits to ask for a target. In its turn it answers the choice, or is a tap when there
+// is no choice open any more, as it would have been one after the other.
+void BoosterExecutor::OnHeldRelease(Ref<HexCollider> target) {
   // The choice has an answer now, and a booster asked for after it takes a turn of its own.
   _waitingChoice.reset();
   AnswerAsync(target).Forget("[BoosterExecutor] AnswerAsync failed: {0}");
 }
 
-Task<> BoosterExecutor::AnswerAsync(std::optional<OffsetCoord> target) {
+Task<> BoosterExecutor::AnswerAsync(Ref<HexCollider> target) {
   co_await CancelWith(_round.Token());
   const board::SettleState::Turn turn = _settle.TakeTurn(board::SettleState::Action::Other);
+  ++_answers;
+  const ScopeGuard answered([this] { --_answers; });
   const WaitingAction waiting(*this, true);
-  if (co_await board::UntilTurnAsync(&_settle, &turn, _round.Token())) _input.TakeBoosterTarget(target);
+  if (co_await board::UntilTurnAsync(&_settle, &turn, _round.Token())) {
+    const board::SettleState::Acting acting(_settle);
+    _input.TakeHeldRelease(target);
+  }
 }
 
 BoosterExecutor::WaitingAction::WaitingAction(BoosterExecutor& executor, bool takesReleases) : _executor(executor) {
@@ -111,7 +118,7 @@ void BoosterExecutor::HoldInput() {
   if (_waiting == 0) {
     _input.EndBoosterHold();
   } else if (_takingReleases > 0) {
-    _input.HoldForBooster([this](std::optional<OffsetCoord> target) { OnHeldRelease(target); });
+    _input.HoldForBooster([this](Ref<HexCollider> target) { OnHeldRelease(std::move(target)); });
   } else {
     _input.HoldForBooster({});
   }
@@ -180,7 +187,7 @@ Task<BoosterExecutor::Target> BoosterExecutor::WaitForSelectionAsync(BoosterType
   _field.BeginCellSelection(type);
   _events.DispatchEvent(CustomEventType::BoosterSelectionStarted, BoosterSelectionStartedEvent{type});
   _input.BeginBoosterSelection([this, type](OffsetCoord coord) { return _field.IsBoosterTarget(coord, type); },
-                               [this](OffsetCoord coord) { OnTargetChosen(coord); }, [this] { Cancel(); });
+                               [this](OffsetCoord coord) { OnTargetChosen(coord); }, [this] { EndChoiceUnpaid(); });
   return choice;
 }
 
@@ -190,15 +197,31 @@ void BoosterExecutor::OnTargetChosen(OffsetCoord target) {
   EndSelection(target);
 }
 
+// Answers made before still come first: one of them may have chosen a target, and the player's cancel comes after it.
 void BoosterExecutor::Cancel() {
   if (_waitingChoice) Withdraw();
+  if (_answers > 0) {
+    CancelInTurnAsync().Forget("[BoosterExecutor] CancelInTurnAsync failed: {0}");
+  } else {
+    EndChoiceUnpaid();
+  }
+}
+
+Task<> BoosterExecutor::CancelInTurnAsync() {
+  co_await CancelWith(_round.Token());
+  const board::SettleState::Turn turn = _settle.TakeTurn(board::SettleState::Action::Other);
+  const WaitingAction waiting(*this, true);
+  if (co_await board::UntilTurnAsync(&_settle, &turn, _round.Token()) && _selection) EndChoiceUnpaid();
+}
+
+void BoosterExecutor::EndChoiceUnpaid() {
   EndSelection(std::nullopt);
   _events.DispatchEvent(CustomEventType::UnlockInput);
   _events.DispatchEvent(CustomEventType::BoosterSelectionCancelled);
 }
 
 void BoosterExecutor::CancelOpenSelection() {
-  if (_selection) Cancel();
+  if (_selection) EndChoiceUnpaid();
 }
 
 // Whoever waits for the choice goes on inside this call, so the choice is closed first.

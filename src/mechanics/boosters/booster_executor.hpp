@@ -49,8 +49,11 @@ class BoosterExecutor final : public IBoosterExecutor, public Object {
   bool PayAndRecord(BoosterType type);
 
   void Withdraw();
-  void OnHeldRelease(std::optional<OffsetCoord> target);
-  Task<> AnswerAsync(std::optional<OffsetCoord> target);
+  Task<> CancelInTurnAsync();
+  // Ends the choice of a target now, and announces that it came to nothing.
+  void EndChoiceUnpaid();
+  void OnHeldRelease(Ref<HexCollider> target);
+  Task<> AnswerAsync(Ref<HexCollider> target);
   void HoldInput();
 
   // A booster, or an answer to its choice, that waits for its turn. The board's input is held meanwhile.
@@ -87,6 +90,7 @@ class BoosterExecutor final : public IBoosterExecutor, public Object {
   int _waiting = 0;
   // Those of them after which a release on the board answers a choice.
   int _takingReleases = 0;
+  int _answers = 0;
   // The booster that will ask for a target while its choice has had no answer: as during its choice, no other is taken
   // meanwhile.
   std::optional<BoosterType> _waitingChoice;

@@ -224,6 +224,14 @@ struct Landing {
   std::optional<bool> HasMerged;
 };
 
+// Something that the game took from the player: a pair, a drop, a tap on a tile for sale or on a booster, or a tap
+// that answers a booster's choice; as playtest's commands, and with what the board was doing for the actions before.
+struct Input {
+  std::string Script;
+  Phase During = Phase::Rest;
+  bool IsMove = false;
+};
+
 // What one run did and ended with.
 struct Played {
   // The actions that took effect, in the order in which they did.
@@ -235,8 +243,8 @@ struct Played {
   std::vector<int> PassesAfter;
   // For each action, what the board was doing when it was made.
   std::vector<Phase> Made;
-  // Each action as the game took it, for the run one after the other.
-  std::vector<std::optional<Action>> AsTaken;
+  // What the game took from the player, in the order in which it did, for the run one after the other.
+  std::vector<Input> Inputs;
   Outcome Result;
 };
 
@@ -291,7 +299,6 @@ class OverlappingMovesSoak : public TilesTest {
     Driver().FrameStarting.Add(&_frames, [this] {
       if (!playtest::IsRoundOnScreen()) return;
       _phaseOfFrame = PhaseNow();
-      if (playtest::RoundService<board::HexInputController2D>().IsBlocked()) ++_lockedFrames;
     });
   }
 
@@ -430,60 +437,112 @@ class OverlappingMovesSoak : public TilesTest {
     return true;
   }
 
-  // Makes the action, and gives what the board was doing for the actions before when it was made, and the action as the
-  // game took it. On a board at rest as the action begins, what its own first tap sets off, say a choice left open
-  // before, does not count.
-  Phase Make(const Action& action, std::optional<Action>& asTaken) {
+  // Makes the action, and gives what the board was doing for the actions before when it was made. On a board at rest
+  // as the action begins, what its own first tap sets off, say a choice left open before, does not count.
+  Phase Make(const Action& action) {
     const bool beganAtRest = PhaseNow() == Phase::Rest;
-    const Phase made = Gesture(action, asTaken);
+    const Phase made = Gesture(action);
     return beganAtRest ? Phase::Rest : made;
   }
 
   // Makes the action, and gives what the board was doing when its deciding input came: a drop's release, a pair's
-  // second tap, the tap on a booster or on a tile for sale.
-  //
-  // Taps on the board wait for any lock to lift, as a player would. A lock that comes while they are made, as a
-  // cascade's steps and a gravity pass's shift set it, lets go of the press and the selection under way, and then the
-  // game has not taken the gesture: it is left out of the run one after the other.
-  Phase Gesture(const Action& action, std::optional<Action>& asTaken) {
-    asTaken = action;
-    auto& input = playtest::RoundService<board::HexInputController2D>();
-    AwaitUnlocked(input);
-    bool isTaken = false;
-    const auto take = [&isTaken](HexCollider& /*from*/, HexCollider& /*to*/) { isTaken = true; };
+  // second tap, the tap on a booster or on a tile for sale. Taps on the board wait for any lock to lift, as a player
+  // would.
+  Phase Gesture(const Action& action) {
+    AwaitUnlocked(playtest::RoundService<board::HexInputController2D>());
     if (const auto* move = std::get_if<Move>(&action)) {
-      Object listener;
-      input.OnDrop.Add(&listener, take);
-      input.OnPairSelected.Add(&listener, take);
       if (move->IsDrag) {
-        playtest::DragTile(Driver(), move->Tiles.From, move->Tiles.To);
+        Press(move->Tiles.From, {move->Tiles.To});
       } else {
-        playtest::TapTile(Driver(), move->Tiles.From);
-        playtest::TapTile(Driver(), move->Tiles.To);
+        Press(move->Tiles.From);
+        Press(move->Tiles.To);
       }
-      if (!isTaken) asTaken.reset();
       return _phaseOfFrame;
     }
     if (const auto* purchase = std::get_if<Purchase>(&action)) {
-      Object listener;
-      input.OnSelect.Add(&listener, [&isTaken](HexCollider& /*tile*/) { isTaken = true; });
-      playtest::TapTile(Driver(), purchase->Tile);
-      if (!isTaken) asTaken.reset();
+      Press(purchase->Tile);
       return _phaseOfFrame;
     }
     const auto& booster = std::get<BoosterTap>(action);
+    _inputs->push_back({Format("tap {0}", booster.Type), PhaseNow()});
     playtest::TapNode(Driver(), Format("{0}", booster.Type));
     const Phase made = _phaseOfFrame;
-    if (booster.Target) {
-      AwaitUnlocked(input);
-      // Locks come from tasks, which run after the input has read the frame's presses: one that swallows the tap
-      // stands at the start of one of its frames.
-      _lockedFrames = 0;
-      playtest::TapTile(Driver(), *booster.Target);
-      if (_lockedFrames > 0) std::get<BoosterTap>(*asTaken).Target.reset();
-    }
+    if (booster.Target) Press(*booster.Target);
     return made;
   }
+
+  // A tap, or with `dragTo` a drag, as playtest makes them. A release that answers a booster's choice is noted here,
+  // since the game raises nothing for it; it does only if no lock let go of the press, and if it was not let go as a
+  // hold began.
+  void Press(OffsetCoord tile, std::optional<OffsetCoord> dragTo = std::nullopt) {
+    constexpr int kDragFrames = 4;
+    const auto& input = playtest::RoundService<board::HexInputController2D>();
+    const auto isAnswering = [&input] { return input.IsAnsweringBooster() && !input.IsBlocked(); };
+    const Vec2 start = playtest::ScreenPointOf(tile);
+    const Vec2 end = playtest::ScreenPointOf(dragTo.value_or(tile));
+    bool isAnswer = isAnswering();
+    {
+      const Subscription lock = Bus().Subscribe(CustomEventType::LockInput, [&isAnswer] { isAnswer = false; });
+      Driver().Finger(PointerAction::Press, start);
+      Driver().Step();
+      for (int frame = 1; dragTo && frame <= kDragFrames; ++frame) {
+        Driver().Finger(PointerAction::Move, Lerp(start, end, static_cast<float>(frame) / kDragFrames));
+        Driver().Step();
+      }
+    }
+    if (isAnswer && isAnswering()) {
+      const OffsetCoord at = dragTo.value_or(tile);
+      _inputs->push_back({Format("tap {0} {1}", at.Col, at.Row), PhaseNow()});
+    }
+    Driver().Finger(PointerAction::Release, end);
+    Driver().Step();
+  }
+
+  // Notes what the game takes from the board's input. A lock, as a cascade's steps and a gravity pass's shift set it,
+  // lets go of a press or a selection under way, and then nothing comes of it; taps made while a booster that acts at
+  // once waits move nothing. Those made while one waits to ask for a target answer its choice, whatever they turn out
+  // to be.
+  class Recorder {
+   public:
+    Recorder(OverlappingMovesSoak& soak, std::vector<Input>& inputs) : _soak(soak), _inputs(inputs) {
+      auto& input = playtest::RoundService<board::HexInputController2D>();
+      soak._inputs = &inputs;
+      // What an answer does in its turn, once the choice has closed, is the answer's: it was noted as made.
+      const auto isAnswer = [&input] { return input.IsAnsweringBooster(); };
+      input.OnPairSelected.Add(&_listener, [this, isAnswer](HexCollider& from, HexCollider& to) {
+        if (isAnswer()) return;
+        const auto [a, b] = std::pair(TileOf(from), TileOf(to));
+        // A pair whose first tap answered a choice that had closed by its turn: that tap is noted already.
+        const std::string first = Format("tap {0} {1}", a.Col, a.Row);
+        const bool isFirstNoted = !_inputs.empty() && _inputs.back().Script == first;
+        _inputs.push_back(
+            {(isFirstNoted ? "" : first + "; ") + Format("tap {0} {1}", b.Col, b.Row), _soak._phaseOfFrame, true});
+      });
+      input.OnDrop.Add(&_listener, [this, isAnswer](HexCollider& from, HexCollider& to) {
+        if (isAnswer()) return;
+        const auto [a, b] = std::pair(TileOf(from), TileOf(to));
+        _inputs.push_back({Format("drag {0} {1} {2} {3}", a.Col, a.Row, b.Col, b.Row), _soak._phaseOfFrame, true});
+      });
+      input.OnSelect.Add(&_listener, [this, isAnswer](HexCollider& tile) {
+        if (isAnswer()) return;
+        if (const OffsetCoord at = TileOf(tile); std::ranges::find(kForSale, at) != std::end(kForSale)) {
+          _inputs.push_back({Format("tap {0} {1}", at.Col, at.Row), _soak._phaseOfFrame});
+        }
+      });
+    }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+    ~Recorder() { _soak._inputs = &_soak._unrecorded; }
+
+   private:
+    static OffsetCoord TileOf(const HexCollider& collider) {
+      return Ref<ICellEntity>(collider.GetNode().FindInParents<ICellEntity>())->Coord();
+    }
+
+    OverlappingMovesSoak& _soak;
+    std::vector<Input>& _inputs;
+    Object _listener;
+  };
 
   void AwaitUnlocked(const board::HexInputController2D& input) {
     constexpr int kMostLockedFrames = 600;
@@ -573,9 +632,10 @@ class OverlappingMovesSoak : public TilesTest {
     Json state;
     {
       Tally tally(played);
+      const Recorder recorder(*this, played.Inputs);
       for (const TimedAction& action : run.Actions) {
         for (int frame = 0; frame < action.Frames; ++frame) Driver().Step();
-        played.Made.push_back(Make(action.What, played.AsTaken.emplace_back()));
+        played.Made.push_back(Make(action.What));
       }
       state = Finish(played);
     }
@@ -597,15 +657,13 @@ class OverlappingMovesSoak : public TilesTest {
     Json state;
     {
       Tally tally(played);
-      for (std::size_t i = 0; i < run.Actions.size(); ++i) {
-        if (!quick.AsTaken[i]) continue;
-        const Action& action = *quick.AsTaken[i];
-        if (std::holds_alternative<Move>(action) && quick.Made[i] == Phase::PassWait) {
+      for (const Input& input : quick.Inputs) {
+        if (input.IsMove && input.During == Phase::PassWait) {
           AwaitPassWait();
         } else {
           Do("settle");
         }
-        played.Made.push_back(Make(action, played.AsTaken.emplace_back()));
+        Do(input.Script);
       }
       state = Finish(played);
     }
@@ -677,13 +735,16 @@ class OverlappingMovesSoak : public TilesTest {
     if (IsShiftedByAPass(quick, inTurn)) ++figures.Shifted;
     if (const std::string differences = Compare(level, quick, inTurn); !differences.empty()) {
       ++figures.Failed;
-      ADD_FAILURE() << run.Reproduction() << differences;
+      std::string taken;
+      for (const Input& input : quick.Inputs) taken += (taken.empty() ? "" : "; ") + input.Script;
+      ADD_FAILURE() << run.Reproduction() << "\n  as the game took it: " << taken << differences;
     }
   }
 
   Object _frames;
   Phase _phaseOfFrame = Phase::Rest;
-  int _lockedFrames = 0;
+  std::vector<Input>* _inputs = &_unrecorded;
+  std::vector<Input> _unrecorded;
 };
 
 TEST_F(OverlappingMovesSoak, EndAsTheSameMovesOneAfterTheOther) {

@@ -128,9 +128,10 @@ TEST_F(BoosterPanelTest, DuringAChoiceOnlyItsOwnButtonIsLitAndCancels) {
   EXPECT_FALSE(IsShown(_undo, "lit"));
   EXPECT_TRUE(IsShown(_panel, "hint"));
   EXPECT_EQ(TextOf(_panel, "hintText"), "booster_hint_remove_one");
+  // The other button leaves it to the executor, which takes it only when an answer to the choice is on its way.
   Click(_undo);
   Click(_remove);
-  EXPECT_EQ(_backEnd.Calls, "cancel");
+  EXPECT_EQ(_backEnd.Calls, "use Undocancel");
 
   _events.DispatchEvent(CustomEventType::BoosterSelectionCancelled);
   EXPECT_TRUE(IsShown(_undo, "lit"));

@@ -107,7 +107,12 @@ void BoosterButton::OnClick() {
   HidePrompts();
   if (_executor == nullptr) return;
   if (_selecting) {
-    if (_selecting == _type) _executor->Cancel();
+    // Another booster may still follow the choice, when an answer to it is on its way.
+    if (_selecting == _type) {
+      _executor->Cancel();
+    } else {
+      _executor->UseBoosterAsync(_type).Forget();
+    }
     return;
   }
   // While the board moves, the booster waits for its turn and looks at the board then.
