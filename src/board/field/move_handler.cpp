@@ -142,8 +142,9 @@ Task<> MoveHandler::MoveAsync(Ref<TileView> picked, OffsetCoord from, OffsetCoor
   }
   while (co_await UntilTurnAsync(&_board.Settle, &turn, _board.Work.Token())) {
     if (!_board.Holds(from, cell)) {
-      // Whatever has taken it off its tile has taken its view along.
-      take(MovableCellAt(from));
+      // Whatever has taken it off its tile has taken its view along. The cell there now may have been picked up by a
+      // move made later, which then finds it gone in its turn, as it would have one after the other.
+      take(_board.CellAt(from));
       if (!cell) co_return;
       hasArrived = false;
     }

@@ -88,7 +88,7 @@ class SettleState {
   bool IsActionWaiting() const { return !_turns.empty(); }
   // A gravity pass waits while this holds.
   bool IsMoveFirst() const { return !_turns.empty() && _turns.front().Kind == Action::Move; }
-  // The actions before this one have ended, and so has the work they set off, ring turns included.
+  // The actions before this one have ended, and so has the work they set off, ring turns and refills included.
   bool IsTurnOf(const Turn& turn) const { return IsFirst(turn) && IsReadyFor(turn._action); }
   bool IsFirst(const Turn& turn) const { return turn._settle == this && _turns.front().Number == turn._number; }
   // Whether an action made now would act at once.
@@ -102,6 +102,8 @@ class SettleState {
   Hold BeginWork() { return Begin(_work); }
   Hold BeginWalk() { return Begin(_walks); }
   Hold BeginRingTurn() { return Begin(_ringTurns); }
+  // From the first of the refills asked for until the last has ended, the pauses between them included.
+  Hold BeginRefills() { return Begin(_refills); }
   // Stands still on a board that is stuck, and goes up on one that is kept busy.
   std::uint64_t HoldsBegun() const { return _holdsBegun; }
   void ForgetSystemPasses() {
@@ -116,7 +118,7 @@ class SettleState {
   };
 
   bool IsReadyFor(Action action) const {
-    return IsSettled() && !IsRingTurnDue() && (action == Action::Move || !IsPassDue());
+    return IsSettled() && _refills == 0 && !IsRingTurnDue() && (action == Action::Move || !IsPassDue());
   }
   Hold Begin(int& count) {
     ++_holdsBegun;
@@ -127,6 +129,7 @@ class SettleState {
   int _work = 0;
   int _walks = 0;
   int _ringTurns = 0;
+  int _refills = 0;
   std::deque<Place> _turns;
   std::uint64_t _turnsTaken = 0;
   // The actions made so far by the one acting in its turn.

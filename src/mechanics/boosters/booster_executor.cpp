@@ -201,17 +201,25 @@ void BoosterExecutor::OnTargetChosen(OffsetCoord target) {
 void BoosterExecutor::Cancel() {
   if (_waitingChoice) Withdraw();
   if (_answers > 0) {
-    CancelInTurnAsync().Forget("[BoosterExecutor] CancelInTurnAsync failed: {0}");
+    CancelInTurnAsync(_selectionType).Forget("[BoosterExecutor] CancelInTurnAsync failed: {0}");
   } else {
     EndChoiceUnpaid();
   }
 }
 
-Task<> BoosterExecutor::CancelInTurnAsync() {
+// The tap on the booster whose choice is open, made while an answer to it waits. When that answer has closed the
+// choice, the tap asks for the booster anew, as it would have then.
+Task<> BoosterExecutor::CancelInTurnAsync(BoosterType type) {
   co_await CancelWith(_round.Token());
   const board::SettleState::Turn turn = _settle.TakeTurn(board::SettleState::Action::Other);
   const WaitingAction waiting(*this, true);
-  if (co_await board::UntilTurnAsync(&_settle, &turn, _round.Token()) && _selection) EndChoiceUnpaid();
+  if (!co_await board::UntilTurnAsync(&_settle, &turn, _round.Token())) co_return;
+  if (_selection) {
+    EndChoiceUnpaid();
+  } else {
+    const board::SettleState::Acting acting(_settle);
+    UseBoosterAsync(type).Forget("[BoosterExecutor] UseBoosterAsync failed: {0}");
+  }
 }
 
 void BoosterExecutor::EndChoiceUnpaid() {

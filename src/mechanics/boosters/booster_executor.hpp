@@ -49,7 +49,7 @@ class BoosterExecutor final : public IBoosterExecutor, public Object {
   bool PayAndRecord(BoosterType type);
 
   void Withdraw();
-  Task<> CancelInTurnAsync();
+  Task<> CancelInTurnAsync(BoosterType type);
   // Ends the choice of a target now, and announces that it came to nothing.
   void EndChoiceUnpaid();
   void OnHeldRelease(Ref<HexCollider> target);

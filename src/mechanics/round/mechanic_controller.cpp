@@ -149,12 +149,21 @@ void MechanicController::SpawnNextCells() {
 
 // Input stays open during a drop, so the next refill can be asked for while the queue is still empty. It waits until
 // the cells before it have landed and merged.
+// The player's actions wait for all of them, and not only for the one under way.
 Task<> MechanicController::RunRefillsAsync() {
   const ScopeGuard forgetRest([this] { _refillsOwed = 0; });
   co_await CancelWith(_round.Token());
+  if (Field() == nullptr) InitComponents();
+  const Ref<board::FieldComponent> field = Field();
+  if (!field) {
+    // It says what is missing.
+    co_await RefillAsync();
+    co_return;
+  }
+  const auto refilling = field->Settle().BeginRefills();
   co_await RefillAsync();
   while (--_refillsOwed > 0) {
-    while (Field() != nullptr && !Field()->Settle().IsSettled()) co_await NextFrame();
+    while (!field->Settle().IsSettled()) co_await NextFrame();
     co_await RefillAsync();
   }
 }

@@ -229,7 +229,10 @@ struct Landing {
 struct Input {
   std::string Script;
   Phase During = Phase::Rest;
-  bool IsMove = false;
+  // A move is made again as the game took it, from its tile to its target, however taps on those tiles would read on
+  // the board of the other run.
+  std::optional<playtest::BoardMove> Move;
+  bool IsDrag = false;
 };
 
 // What one run did and ended with.
@@ -241,6 +244,8 @@ struct Played {
   int MoveRefills = 0;
   // For each gravity pass, how many moves had landed when it began.
   std::vector<int> PassesAfter;
+  // The landings, gravity passes and ring turns, in the order in which they came: L, P and R.
+  std::string Order;
   // For each action, what the board was doing when it was made.
   std::vector<Phase> Made;
   // What the game took from the player, in the order in which it did, for the run one after the other.
@@ -248,8 +253,12 @@ struct Played {
   Outcome Result;
 };
 
-// A pass that began after other moves in one run than in the other has shifted the cells under the actions after it.
-bool IsShiftedByAPass(const Played& quick, const Played& inTurn) { return quick.PassesAfter != inTurn.PassesAfter; }
+// A pass that began after other moves in one run than in the other has shifted the cells under the actions after it. On
+// a level with gravity, a pass may also come before a ring's turn in one run and after it in the other, since it does
+// not wait for the ring's lead-in, and a move that waits for the ring holds it back.
+bool IsShiftedByAPass(const SoakLevel& level, const Played& quick, const Played& inTurn) {
+  return quick.PassesAfter != inTurn.PassesAfter || (level.PassEvery > 0 && quick.Order != inTurn.Order);
+}
 
 bool HasWaited(const Played& played) {
   return std::ranges::any_of(played.Made | std::views::drop(1), [](Phase phase) { return phase != Phase::Rest; });
@@ -510,18 +519,10 @@ class OverlappingMovesSoak : public TilesTest {
       // What an answer does in its turn, once the choice has closed, is the answer's: it was noted as made.
       const auto isAnswer = [&input] { return input.IsAnsweringBooster(); };
       input.OnPairSelected.Add(&_listener, [this, isAnswer](HexCollider& from, HexCollider& to) {
-        if (isAnswer()) return;
-        const auto [a, b] = std::pair(TileOf(from), TileOf(to));
-        // A pair whose first tap answered a choice that had closed by its turn: that tap is noted already.
-        const std::string first = Format("tap {0} {1}", a.Col, a.Row);
-        const bool isFirstNoted = !_inputs.empty() && _inputs.back().Script == first;
-        _inputs.push_back(
-            {(isFirstNoted ? "" : first + "; ") + Format("tap {0} {1}", b.Col, b.Row), _soak._phaseOfFrame, true});
+        if (!isAnswer()) NoteMove(from, to, false);
       });
       input.OnDrop.Add(&_listener, [this, isAnswer](HexCollider& from, HexCollider& to) {
-        if (isAnswer()) return;
-        const auto [a, b] = std::pair(TileOf(from), TileOf(to));
-        _inputs.push_back({Format("drag {0} {1} {2} {3}", a.Col, a.Row, b.Col, b.Row), _soak._phaseOfFrame, true});
+        if (!isAnswer()) NoteMove(from, to, true);
       });
       input.OnSelect.Add(&_listener, [this, isAnswer](HexCollider& tile) {
         if (isAnswer()) return;
@@ -535,6 +536,13 @@ class OverlappingMovesSoak : public TilesTest {
     ~Recorder() { _soak._inputs = &_soak._unrecorded; }
 
    private:
+    void NoteMove(const HexCollider& from, const HexCollider& to, bool isDrag) {
+      const playtest::BoardMove move{TileOf(from), TileOf(to)};
+      const auto [a, b] = move;
+      _inputs.push_back({Format(isDrag ? "drag {0} {1} {2} {3}" : "pair {0} {1} {2} {3}", a.Col, a.Row, b.Col, b.Row),
+                         _soak._phaseOfFrame, move, isDrag});
+    }
+
     static OffsetCoord TileOf(const HexCollider& collider) {
       return Ref<ICellEntity>(collider.GetNode().FindInParents<ICellEntity>())->Coord();
     }
@@ -552,7 +560,7 @@ class OverlappingMovesSoak : public TilesTest {
   // Listens for what took effect, and when, during one run.
   class Tally {
    public:
-    explicit Tally(Played& played)
+    Tally(Played& played, playtest::Driver& driver)
         : _landed(Bus().Subscribe<MovePerformedEvent>(
               CustomEventType::MovePerformed,
               [&played](const MovePerformedEvent& move) {
@@ -560,6 +568,7 @@ class OverlappingMovesSoak : public TilesTest {
                 const ICellEntity* cell = Field().Model().CellAt(move.To);
                 const int number = cell ? static_cast<int>(cell->Type()) : 0;
                 played.Landings.push_back({{move.From, move.To}, number, {}});
+                played.Order += 'L';
                 played.Taken.push_back(Format("{0} from {1} to {2}", number, KeyOf(move.From), KeyOf(move.To)));
               })),
           // A move's own check runs as it lands: its first merge, or its chain's end without one.
@@ -583,6 +592,7 @@ class OverlappingMovesSoak : public TilesTest {
                                   [&played] {
                                     if (Field().Settle().IsSettled()) {
                                       played.PassesAfter.push_back(static_cast<int>(played.Landings.size()));
+                                      played.Order += 'P';
                                     }
                                   })),
           // A removal asks for its refill before the booster is reported used.
@@ -596,7 +606,13 @@ class OverlappingMovesSoak : public TilesTest {
           _bought(Bus().Subscribe<ExtraSlotPurchasedEvent>(
               CustomEventType::ExtraSlotPurchased, [&played](const ExtraSlotPurchasedEvent& purchase) {
                 played.Taken.push_back(Format("{0} bought", KeyOf(purchase.Coord)));
-              })) {}
+              })) {
+      driver.FrameStarting.Add(&_frames, [this, &played] {
+        if (!playtest::IsRoundOnScreen()) return;
+        const bool isRingDue = Field().Settle().IsRingTurnDue();
+        if (std::exchange(_wasRingDue, isRingDue) && !isRingDue) played.Order += 'R';
+      });
+    }
 
    private:
     static void EndWithoutMerge(Played& played) {
@@ -612,6 +628,9 @@ class OverlappingMovesSoak : public TilesTest {
     Subscription _used;
     Subscription _bought;
     bool _isRemoving = false;
+    // A ring's turn ends as it stops being due.
+    Object _frames;
+    bool _wasRingDue = false;
   };
 
   // Settles and reads the outcome, while the tally still listens for what the settle brings.
@@ -631,7 +650,7 @@ class OverlappingMovesSoak : public TilesTest {
     Played played;
     Json state;
     {
-      Tally tally(played);
+      Tally tally(played, Driver());
       const Recorder recorder(*this, played.Inputs);
       for (const TimedAction& action : run.Actions) {
         for (int frame = 0; frame < action.Frames; ++frame) Driver().Step();
@@ -641,6 +660,21 @@ class OverlappingMovesSoak : public TilesTest {
     }
     UndoOnce(played, state);
     return played;
+  }
+
+  // Raises what the input raised for the move. Its target may be a tile for sale.
+  static void MakeAgain(const playtest::BoardMove& move, bool isDrag) {
+    auto& input = playtest::RoundService<board::HexInputController2D>();
+    HexCollider* from = HexCollider::At(Field().CoordToWorldPosition(move.From));
+    HexCollider* to = HexCollider::At(Field().CoordToWorldPosition(move.To));
+    ASSERT_TRUE(from != nullptr && to != nullptr) << "no tile under the move";
+    if (isDrag) {
+      input.OnDrag.Raise(*from, *to);
+      input.OnDrop.Raise(*from, *to);
+    } else {
+      input.OnSelect.Raise(*from);
+      input.OnPairSelected.Raise(*from, *to);
+    }
   }
 
   // Lets the actions before end, but not a gravity pass that they are owed.
@@ -656,14 +690,18 @@ class OverlappingMovesSoak : public TilesTest {
     Played played;
     Json state;
     {
-      Tally tally(played);
+      Tally tally(played, Driver());
       for (const Input& input : quick.Inputs) {
-        if (input.IsMove && input.During == Phase::PassWait) {
+        if (input.Move && input.During == Phase::PassWait) {
           AwaitPassWait();
         } else {
           Do("settle");
         }
-        Do(input.Script);
+        if (input.Move) {
+          MakeAgain(*input.Move, input.IsDrag);
+        } else {
+          Do(input.Script);
+        }
       }
       state = Finish(played);
     }
@@ -707,7 +745,7 @@ class OverlappingMovesSoak : public TilesTest {
   // are held to.
   static std::string Compare(const SoakLevel& level, const Played& quick, const Played& inTurn) {
     std::string text;
-    if (!IsShiftedByAPass(quick, inTurn)) {
+    if (!IsShiftedByAPass(level, quick, inTurn)) {
       if (quick.Taken != inTurn.Taken) {
         text += Format("\n  taken: {0} quick, {1} one after the other", Json(quick.Taken).dump(),
                        Json(inTurn.Taken).dump());
@@ -732,7 +770,7 @@ class OverlappingMovesSoak : public TilesTest {
     const Played inTurn = PlayInTurn(run, quick);
     for (const Phase phase : quick.Made | std::views::drop(1)) ++figures.Made[static_cast<std::size_t>(phase)];
     if (HasWaited(quick)) ++figures.Waited;
-    if (IsShiftedByAPass(quick, inTurn)) ++figures.Shifted;
+    if (IsShiftedByAPass(level, quick, inTurn)) ++figures.Shifted;
     if (const std::string differences = Compare(level, quick, inTurn); !differences.empty()) {
       ++figures.Failed;
       std::string taken;
