@@ -56,20 +56,19 @@ Task<> BoosterExecutor::UseBoosterAsync(BoosterType type) {
   if (_waitingChoice) {
     // As during a choice that has had no answer: the same booster again withdraws the one that waits, and no other is
     // taken.
-    if (*_waitingChoice == type) Withdraw();
+    if (_waitingChoice->Type == type) Withdraw();
     co_return;
   }
   co_await CancelWith(_round.Token());
   const bool needsTarget = NeedsTarget(type);
-  if (needsTarget) {
-    _waitingChoice = type;
-    co_await CancelWith(_withdrawal.Token());
-  }
+  const std::uint64_t run = ++_runs;
+  if (needsTarget) _waitingChoice = WaitingChoice{type, run};
   std::optional turn(_settle.TakeTurn(board::SettleState::Action::Other));
   const WaitingAction waiting(*this, needsTarget);
   const bool isTurn = co_await board::UntilTurnAsync(&_settle, &*turn, _round.Token());
-  if (needsTarget && _waitingChoice == type) _waitingChoice.reset();
-  if (!isTurn || !_controller.AcceptsMoves()) co_return;
+  if (_waitingChoice && _waitingChoice->Run == run) _waitingChoice.reset();
+  // A withdrawn booster keeps its place, and does nothing in its turn.
+  if (!isTurn || _withdrawn.erase(run) > 0 || !_controller.AcceptsMoves()) co_return;
   // The choice of a booster asked for before has had no answer, which this ends or leaves alone as it would then.
   if (_selection) {
     if (_selectionType == type) EndChoiceUnpaid();
@@ -125,8 +124,8 @@ void BoosterExecutor::HoldInput() {
 }
 
 void BoosterExecutor::Withdraw() {
+  _withdrawn.insert(_waitingChoice->Run);
   _waitingChoice.reset();
-  _withdrawal.Renew();
 }
 
 Task<bool> BoosterExecutor::RunAsync(BoosterType type) {
@@ -199,7 +198,6 @@ void BoosterExecutor::OnTargetChosen(OffsetCoord target) {
 
 // Answers made before still come first: one of them may have chosen a target, and the player's cancel comes after it.
 void BoosterExecutor::Cancel() {
-  if (_waitingChoice) Withdraw();
   if (_answers > 0) {
     CancelInTurnAsync(_selectionType).Forget("[BoosterExecutor] CancelInTurnAsync failed: {0}");
   } else {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <set>
 
 #include "board/field/field_component.hpp"
 #include "engine/tasks/task.hpp"
@@ -20,7 +22,7 @@ class IBoosterExecutor {
   // takes its turn as it is asked for, and acts as if it had been asked for when its turn comes. A round decided by
   // then drops it unpaid.
   virtual Task<> UseBoosterAsync(BoosterType type) = 0;
-  // Ends the choice of a target, or withdraws the booster that waits to begin one, unpaid.
+  // Ends the choice of a target, unpaid, once the answers to it made before have had their turns.
   virtual void Cancel() = 0;
   // Whether a booster asked for now would wait for its turn.
   virtual bool IsBoardBusy() const = 0;
@@ -93,8 +95,13 @@ class BoosterExecutor final : public IBoosterExecutor, public Object {
   int _answers = 0;
   // The booster that will ask for a target while its choice has had no answer: as during its choice, no other is taken
   // meanwhile.
-  std::optional<BoosterType> _waitingChoice;
-  CancellationSource _withdrawal;
+  struct WaitingChoice {
+    BoosterType Type;
+    std::uint64_t Run;
+  };
+  std::optional<WaitingChoice> _waitingChoice;
+  std::uint64_t _runs = 0;
+  std::set<std::uint64_t> _withdrawn;
 };
 
 }  // namespace hexfold::mechanics
