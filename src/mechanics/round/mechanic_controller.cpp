@@ -148,8 +148,8 @@ void MechanicController::SpawnNextCells() {
 }
 
 // Input stays open during a drop, so the next refill can be asked for while the queue is still empty. It waits until
-// the cells before it have landed and merged.
-// The player's actions wait for all of them, and not only for the one under way.
+// the cells before it have landed and merged, and the player's actions wait for all of them, not only for the one under
+// way.
 Task<> MechanicController::RunRefillsAsync() {
   const ScopeGuard forgetRest([this] { _refillsOwed = 0; });
   co_await CancelWith(_round.Token());

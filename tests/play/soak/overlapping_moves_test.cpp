@@ -473,7 +473,7 @@ class OverlappingMovesSoak : public TilesTest {
       return _phaseOfFrame;
     }
     const auto& booster = std::get<BoosterTap>(action);
-    _inputs->push_back({Format("tap {0}", booster.Type), PhaseNow()});
+    Note({Format("tap {0}", booster.Type), PhaseNow()});
     playtest::TapNode(Driver(), Format("{0}", booster.Type));
     const Phase made = _phaseOfFrame;
     if (booster.Target) Press(*booster.Target);
@@ -501,7 +501,7 @@ class OverlappingMovesSoak : public TilesTest {
     }
     if (isAnswer && isAnswering()) {
       const OffsetCoord at = dragTo.value_or(tile);
-      _inputs->push_back({Format("tap {0} {1}", at.Col, at.Row), PhaseNow()});
+      Note({Format("tap {0} {1}", at.Col, at.Row), PhaseNow()});
     }
     Driver().Finger(PointerAction::Release, end);
     Driver().Step();
@@ -513,7 +513,7 @@ class OverlappingMovesSoak : public TilesTest {
   // to be.
   class Recorder {
    public:
-    Recorder(OverlappingMovesSoak& soak, std::vector<Input>& inputs) : _soak(soak), _inputs(inputs) {
+    Recorder(OverlappingMovesSoak& soak, std::vector<Input>& inputs) : _soak(soak) {
       auto& input = playtest::RoundService<board::HexInputController2D>();
       soak._inputs = &inputs;
       // What an answer does in its turn, once the choice has closed, is the answer's: it was noted as made.
@@ -527,20 +527,20 @@ class OverlappingMovesSoak : public TilesTest {
       input.OnSelect.Add(&_listener, [this, isAnswer](HexCollider& tile) {
         if (isAnswer()) return;
         if (const OffsetCoord at = TileOf(tile); std::ranges::find(kForSale, at) != std::end(kForSale)) {
-          _inputs.push_back({Format("tap {0} {1}", at.Col, at.Row), _soak._phaseOfFrame});
+          _soak.Note({Format("tap {0} {1}", at.Col, at.Row), _soak._phaseOfFrame});
         }
       });
     }
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
-    ~Recorder() { _soak._inputs = &_soak._unrecorded; }
+    ~Recorder() { _soak._inputs = nullptr; }
 
    private:
     void NoteMove(const HexCollider& from, const HexCollider& to, bool isDrag) {
       const playtest::BoardMove move{TileOf(from), TileOf(to)};
       const auto [a, b] = move;
-      _inputs.push_back({Format(isDrag ? "drag {0} {1} {2} {3}" : "pair {0} {1} {2} {3}", a.Col, a.Row, b.Col, b.Row),
-                         _soak._phaseOfFrame, move, isDrag});
+      _soak.Note({Format(isDrag ? "drag {0} {1} {2} {3}" : "pair {0} {1} {2} {3}", a.Col, a.Row, b.Col, b.Row),
+                  _soak._phaseOfFrame, move, isDrag});
     }
 
     static OffsetCoord TileOf(const HexCollider& collider) {
@@ -548,9 +548,13 @@ class OverlappingMovesSoak : public TilesTest {
     }
 
     OverlappingMovesSoak& _soak;
-    std::vector<Input>& _inputs;
     Object _listener;
   };
+
+  // Into the record of the run under way, if one is being recorded.
+  void Note(Input input) {
+    if (_inputs != nullptr) _inputs->push_back(std::move(input));
+  }
 
   void AwaitUnlocked(const board::HexInputController2D& input) {
     constexpr int kMostLockedFrames = 600;
@@ -781,8 +785,7 @@ class OverlappingMovesSoak : public TilesTest {
 
   Object _frames;
   Phase _phaseOfFrame = Phase::Rest;
-  std::vector<Input>* _inputs = &_unrecorded;
-  std::vector<Input> _unrecorded;
+  std::vector<Input>* _inputs = nullptr;
 };
 
 TEST_F(OverlappingMovesSoak, EndAsTheSameMovesOneAfterTheOther) {
