@@ -114,8 +114,8 @@ class CoreLifetimeScope::Members {
 
   mechanics::HintService _hints{_field.Hints(), _goals,     _events, *_scene._hintConfig,
                                 _input,         _inventory, _round,  _scene._hintHandPrefab};
-  mechanics::BoosterExecutor _boosters{_inventory, _field.Boosters(), _history,        _goals, _input,
-                                       _events,    _controller,       _field.Settle(), _round};
+  mechanics::BoosterExecutor _boosters{_inventory, _currency, _field.Boosters(), _history, _goals,
+                                       _input,     _events,   _controller,       _field,   _round};
   mechanics::ContinueService _continues{*_scene._continueConfig,
                                         _currency,
                                         _rewards,

@@ -18,8 +18,9 @@ class IRoundController {
   virtual void RegisterComponent(IComponent& component, ComponentType type) = 0;
   // The id of the numbered cell on the collider's tile, or 0. The collider's node carries an `ICellEntity`.
   virtual std::uint64_t GetIdByCollider(const HexCollider& collider) const = 0;
-  // False once the round is won or lost, until the player has chosen to continue: the board takes no move then.
-  virtual bool AcceptsMoves() const = 0;
+  // The one gate of the player's actions, asked in each one's turn: false once the round is won or lost, until the
+  // player has chosen to continue. A move, a booster or a purchase acts only while it holds.
+  virtual bool AcceptsActions() const = 0;
 };
 
 // Goal progress as an undo sees it: one number for each goal, in goal order.

@@ -2,6 +2,7 @@
 
 #include "board/field/cell_remover.hpp"
 #include "board/field/cell_spawner.hpp"
+#include "board/field/gesture_turns.hpp"
 #include "board/field/hint_queries.hpp"
 #include "board/field/merge_resolver.hpp"
 #include "board/field/move_handler.hpp"
@@ -48,6 +49,7 @@ struct FieldComponent::Jobs {
         Merges(Board, Remover, Modifiers, Multipliers, Blockers, Splits),
         Spawner(Board, Modifiers, round),
         Moves(Board, input, history, goals, controller, Modifiers, Merges),
+        Gestures(field._settle, input, round),
         Boosters(Board, goals, Modifiers, Blockers, Remover, Merges, Spawner, Moves,
                  field._removeRandomLowPriorityRank),
         Gravity(Board, Grid, Modifiers, Merges),
@@ -66,6 +68,7 @@ struct FieldComponent::Jobs {
   MergeResolver Merges;
   CellSpawner Spawner;
   MoveHandler Moves;
+  GestureTurns Gestures;
   BoosterLayer Boosters;
   GravityLayer Gravity;
   ConveyorLayer Conveyors;
@@ -132,6 +135,7 @@ IFieldGravityLayer& FieldComponent::Gravity() const { return _jobs->Gravity; }
 IFieldArrowLayer& FieldComponent::Arrows() const { return _jobs->Grid; }
 IFieldConveyorLayer& FieldComponent::Conveyors() const { return _jobs->Conveyors; }
 IFieldExtraSlotLayer& FieldComponent::ExtraSlots() const { return _jobs->Grid; }
+GestureTurns& FieldComponent::Gestures() const { return _jobs->Gestures; }
 IHintBoard& FieldComponent::Hints() const { return _jobs->Hints; }
 
 Vec2 FieldComponent::FieldCenterWorld() const { return GetNode().ToWorld(_jobs->Grid.Center()); }

@@ -26,6 +26,7 @@
 namespace hexfold::board {
 
 class FieldSafeZoneFitter;
+class GestureTurns;
 
 class FieldComponent final : public Component, public IComponent {
  public:
@@ -60,6 +61,7 @@ class FieldComponent final : public Component, public IComponent {
   IFieldConveyorLayer& Conveyors() const;
   IFieldExtraSlotLayer& ExtraSlots() const;
   IHintBoard& Hints() const;
+  GestureTurns& Gestures() const;
 
   // The parents of the numbered cells and of the effects, both in board units.
   Node& TileLayer() const { return OrSelf(_tileLayer); }

@@ -58,7 +58,7 @@ void MoveHandler::OnDeselect() {
 }
 
 void MoveHandler::OnPairSelected(HexCollider& fromCollider, HexCollider& toCollider) {
-  if (const OffsetCoord from = TileOf(fromCollider); _round.AcceptsMoves()) {
+  if (const OffsetCoord from = TileOf(fromCollider); _round.AcceptsActions()) {
     MoveAsync(PickedAt(from), from, TileOf(toCollider), Gesture::Taps).Forget("[FieldComponent] MoveAsync failed: {0}");
   }
   ClearSelection();
@@ -79,7 +79,7 @@ void MoveHandler::OnDrag(HexCollider& fromCollider, HexCollider& toCollider) {
 }
 
 void MoveHandler::OnDrop(HexCollider& fromCollider, HexCollider& toCollider) {
-  if (const OffsetCoord from = TileOf(fromCollider); _round.AcceptsMoves()) {
+  if (const OffsetCoord from = TileOf(fromCollider); _round.AcceptsActions()) {
     MoveAsync(PickedAt(from), from, TileOf(toCollider), Gesture::Drag).Forget("[FieldComponent] MoveAsync failed: {0}");
   }
   ClearSelection();
@@ -125,10 +125,11 @@ void MoveHandler::Refuse(TileView& cell, Gesture gesture, OffsetCoord to) {
 // off its tile or merged it away, the move is of the cell that stands there when its turn comes, if any.
 Task<> MoveHandler::MoveAsync(Ref<TileView> picked, OffsetCoord from, OffsetCoord to, Gesture gesture) {
   co_await CancelWith(_board.Work.Token());
-  const SettleState::Turn turn = _board.Settle.TakeTurn(SettleState::Action::Move);
+  std::optional turn(_board.Settle.TakeTurn(SettleState::Waiter::Move));
+  // This move's own mark on the cell it moves: another move may have marked the same cell.
   Ref<TileView> cell;
   const auto take = [this, &cell](TileView* next) {
-    std::erase(_moving, cell);
+    if (const auto mark = std::ranges::find(_moving, cell); cell && mark != _moving.end()) _moving.erase(mark);
     cell = next;
     if (cell) _moving.push_back(cell);
   };
@@ -140,7 +141,7 @@ Task<> MoveHandler::MoveAsync(Ref<TileView> picked, OffsetCoord from, OffsetCoor
     co_await GoAsync(cell, path, gesture);
     hasArrived = true;
   }
-  while (co_await UntilTurnAsync(&_board.Settle, &turn, _board.Work.Token())) {
+  while ((turn = co_await UntilTurnAsync(*std::move(turn), _board.Work.Token()))) {
     if (!_board.Holds(from, cell)) {
       // Whatever has taken it off its tile has taken its view along. The cell there now may have been picked up by a
       // move made later, which then finds it gone in its turn, as it would have one after the other.
@@ -148,7 +149,7 @@ Task<> MoveHandler::MoveAsync(Ref<TileView> picked, OffsetCoord from, OffsetCoor
       if (!cell) co_return;
       hasArrived = false;
     }
-    const Path path = _round.AcceptsMoves() ? BoardPathfinder::FindPath(_board.Model, from, to) : Path{};
+    const Path path = _round.AcceptsActions() ? BoardPathfinder::FindPath(_board.Model, from, to) : Path{};
     if (path.empty()) break;
     if (hasArrived) {
       FinishMove(*cell, from, to);
@@ -160,7 +161,7 @@ Task<> MoveHandler::MoveAsync(Ref<TileView> picked, OffsetCoord from, OffsetCoor
   if (!_board.Holds(from, cell)) co_return;
   cell->PlaceAt(BoardModel::OffsetToWorld(from));
   // A decided round turns moves away without a word.
-  if (_round.AcceptsMoves()) Refuse(*cell, gesture, to);
+  if (_round.AcceptsActions()) Refuse(*cell, gesture, to);
 }
 
 Task<> MoveHandler::GoAsync(Ref<TileView> cell, Path path, Gesture gesture) {
@@ -175,8 +176,8 @@ Task<> MoveHandler::GoAsync(Ref<TileView> cell, Path path, Gesture gesture) {
 
 Task<> MoveHandler::BuyAsync(OffsetCoord tile) {
   co_await CancelWith(_board.Work.Token());
-  const SettleState::Turn turn = _board.Settle.TakeTurn(SettleState::Action::Other);
-  if (co_await UntilTurnAsync(&_board.Settle, &turn, _board.Work.Token()) && _round.AcceptsMoves()) {
+  const auto turn = co_await UntilTurnAsync(_board.Settle.TakeTurn(SettleState::Waiter::Action), _board.Work.Token());
+  if (turn && _round.AcceptsActions()) {
     _board.Events.DispatchEvent(CustomEventType::ExtraSlotPurchaseRequest, ExtraSlotPurchaseRequestEvent{tile});
   }
 }

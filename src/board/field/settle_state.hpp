@@ -10,35 +10,59 @@ namespace hexfold::board {
 
 // Whether the board is at rest, and whose turn it is. Other passes poll it once a frame before they act.
 //
-// The player's actions (moves, boosters, tile purchases) take their turns in the order made. Each acts once those
-// before it have ended and the board has settled after them, so that quick play ends as the same actions made one
-// after the other.
+// The player's actions (moves, boosters, tile purchases, and the gestures that wait behind a booster) take their turns
+// in the order made. Each acts once those before it have ended and the board has settled after them, so that quick
+// play ends as the same actions made one after the other.
 class SettleState {
  public:
-  // A move made while a gravity pass waits to begin lands before the pass. Any other action waits for the pass.
-  enum class Action { Move, Other };
+  // Who waits for the board, from the least that it waits for to the most. Each waits for all that the one before it
+  // waits for.
+  enum class Waiter {
+    // The next of several refills, and the level's intro: no merge check, refill, split, removal, ring turn or gravity
+    // animation is under way. A walk does not count.
+    Settled,
+    // A move in its turn: nor is a refill or a ring turn owed.
+    Move,
+    // Any other of the player's actions in its turn: nor is a gravity pass due. A move made while a pass waits lands
+    // before it, as the rules of gravity want; a booster or a purchase comes after it.
+    Action,
+    // The dead-board check and the decisions of the round: nor does a cell walk, nor an action wait for its turn.
+    Check,
+  };
 
   // An action's place in the order, from the moment it is made until it has acted or been given up.
   class [[nodiscard]] Turn {
    public:
     Turn(Turn&& other) noexcept
-        : _settle(std::exchange(other._settle, nullptr)), _number(other._number), _action(other._action) {}
+        : _settle(std::exchange(other._settle, nullptr)), _number(other._number), _waiter(other._waiter) {}
     Turn(const Turn&) = delete;
     Turn& operator=(const Turn&) = delete;
-    Turn& operator=(Turn&&) = delete;
-    ~Turn() {
-      if (_settle != nullptr)
-        std::erase_if(_settle->_turns, [this](const Place& place) { return place.Number == _number; });
+    Turn& operator=(Turn&& other) noexcept {
+      if (this != &other) {
+        GiveUp();
+        _settle = std::exchange(other._settle, nullptr);
+        _number = other._number;
+        _waiter = other._waiter;
+      }
+      return *this;
     }
+    ~Turn() { GiveUp(); }
+
+    // The board whose order it is in.
+    const SettleState& Settle() const { return *_settle; }
 
    private:
     friend SettleState;
-    Turn(SettleState& settle, std::uint64_t number, Action action)
-        : _settle(&settle), _number(number), _action(action) {}
+    void GiveUp() {
+      if (_settle != nullptr)
+        std::erase_if(_settle->_turns, [this](const Place& place) { return place.Number == _number; });
+    }
+    Turn(SettleState& settle, std::uint64_t number, Waiter waiter)
+        : _settle(&settle), _number(number), _waiter(waiter) {}
 
     SettleState* _settle;
     std::uint64_t _number;
-    Action _action;
+    Waiter _waiter;
   };
 
   // Counts for as long as it exists. It lives in the task that does the work, so it ends however that task does.
@@ -53,46 +77,51 @@ class SettleState {
     int& _count;
   };
 
-  // No merge check, refill, split, removal, conveyor turn or gravity animation is under way. A walk does not count.
-  bool IsSettled() const { return _work == 0 && !_isGravityResolving; }
-  // Nor is any pass due, nor an action waiting for its turn.
-  bool IsBoardIdle() const { return IsSettled() && !IsPassDue() && _turns.empty(); }
-  bool IsCellWalking() const { return _walks > 0; }
-  bool IsPassDue() const { return _pendingSystemPasses > 0; }
-  // A ring turn is owed to a move that has ended, from its end until the rings have turned.
-  bool IsRingTurnDue() const { return _ringTurns > 0; }
-
-  // While it exists, the actions that the first in the order makes in its turn come right after it, before those made
-  // since, as they would have been made then.
-  class [[nodiscard]] Acting {
+  // While it exists, the actions that the one in its turn sets off come right after it, before those made since, as
+  // they would have been made then: a gesture taken in its turn becomes a move or a purchase there.
+  class [[nodiscard]] FollowUps {
    public:
-    explicit Acting(SettleState& settle) : _settle(settle) { _settle._madeInTurn = 0; }
-    Acting(const Acting&) = delete;
-    Acting& operator=(const Acting&) = delete;
-    ~Acting() { _settle._madeInTurn.reset(); }
+    explicit FollowUps(SettleState& settle) : _settle(settle) { _settle._followUps = 0; }
+    FollowUps(const FollowUps&) = delete;
+    FollowUps& operator=(const FollowUps&) = delete;
+    ~FollowUps() { _settle._followUps.reset(); }
 
    private:
     SettleState& _settle;
   };
 
-  // Takes the next place in the order.
-  Turn TakeTurn(Action action) {
-    const Place place{++_turnsTaken, action};
-    if (_madeInTurn && !_turns.empty()) {
-      _turns.insert(_turns.begin() + 1 + (*_madeInTurn)++, place);
+  bool IsReadyFor(Waiter waiter) const {
+    switch (waiter) {
+      case Waiter::Settled:
+        return _work == 0 && !_isGravityResolving;
+      case Waiter::Move:
+        return IsReadyFor(Waiter::Settled) && _refillsOwed == 0 && _ringTurns == 0;
+      case Waiter::Action:
+        return IsReadyFor(Waiter::Move) && _pendingSystemPasses == 0;
+      case Waiter::Check:
+        return IsReadyFor(Waiter::Action) && _walks == 0 && _turns.empty();
+    }
+    return false;
+  }
+  bool IsCellWalking() const { return _walks > 0; }
+  // A ring turn is owed to a move that has ended, from its end until the rings have turned.
+  bool IsRingTurnDue() const { return _ringTurns > 0; }
+
+  // Takes the next place in the order. `waiter` is Move or Action.
+  Turn TakeTurn(Waiter waiter) {
+    const Place place{++_turnsTaken, waiter};
+    if (_followUps && !_turns.empty()) {
+      _turns.insert(_turns.begin() + 1 + (*_followUps)++, place);
     } else {
       _turns.push_back(place);
     }
-    return {*this, _turnsTaken, action};
+    return {*this, _turnsTaken, waiter};
   }
-  bool IsActionWaiting() const { return !_turns.empty(); }
   // A gravity pass waits while this holds.
-  bool IsMoveFirst() const { return !_turns.empty() && _turns.front().Kind == Action::Move; }
-  // The actions before this one have ended, and so has the work they set off, ring turns and refills included.
-  bool IsTurnOf(const Turn& turn) const { return IsFirst(turn) && IsReadyFor(turn._action); }
+  bool IsMoveFirst() const { return !_turns.empty() && _turns.front().Kind == Waiter::Move; }
   bool IsFirst(const Turn& turn) const { return turn._settle == this && _turns.front().Number == turn._number; }
-  // Whether an action made now would act at once.
-  bool IsTurnNow(Action action) const { return _turns.empty() && IsReadyFor(action); }
+  // The actions before this one have ended, and so has the work they set off, ring turns and refills included.
+  bool IsTurnOf(const Turn& turn) const { return IsFirst(turn) && IsReadyFor(turn._waiter); }
 
   // Gravity and conveyors bracket each pass with these, their waits included.
   void BeginSystemPass() { ++_pendingSystemPasses; }
@@ -102,8 +131,19 @@ class SettleState {
   Hold BeginWork() { return Begin(_work); }
   Hold BeginWalk() { return Begin(_walks); }
   Hold BeginRingTurn() { return Begin(_ringTurns); }
-  // From the first of the refills asked for until the last has ended, the pauses between them included.
-  Hold BeginRefills() { return Begin(_refills); }
+
+  // The refills asked for and not yet ended, the one under way included. The first runs those asked for after it, and
+  // the player's actions wait for all of them, the pauses between them included.
+  int RefillsOwed() const { return _refillsOwed; }
+  // Gives how many are owed now, this one included.
+  int OweRefill() {
+    ++_holdsBegun;
+    return ++_refillsOwed;
+  }
+  // Gives how many are still owed.
+  int EndRefill() { return _refillsOwed = std::max(_refillsOwed - 1, 0); }
+  void ForgetRefills() { _refillsOwed = 0; }
+
   // Stands still on a board that is stuck, and goes up on one that is kept busy.
   std::uint64_t HoldsBegun() const { return _holdsBegun; }
   void ForgetSystemPasses() {
@@ -114,12 +154,9 @@ class SettleState {
  private:
   struct Place {
     std::uint64_t Number;
-    Action Kind;
+    Waiter Kind;
   };
 
-  bool IsReadyFor(Action action) const {
-    return IsSettled() && _refills == 0 && !IsRingTurnDue() && (action == Action::Move || !IsPassDue());
-  }
   Hold Begin(int& count) {
     ++_holdsBegun;
     return Hold(count);
@@ -129,11 +166,11 @@ class SettleState {
   int _work = 0;
   int _walks = 0;
   int _ringTurns = 0;
-  int _refills = 0;
+  int _refillsOwed = 0;
   std::deque<Place> _turns;
   std::uint64_t _turnsTaken = 0;
-  // The actions made so far by the one acting in its turn.
-  std::optional<int> _madeInTurn;
+  // The actions set off so far by the one in its turn.
+  std::optional<int> _followUps;
   int _pendingSystemPasses = 0;
   bool _isGravityResolving = false;
 };

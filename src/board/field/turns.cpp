@@ -4,24 +4,51 @@
 #include "engine/tasks/waits.hpp"
 
 namespace hexfold::board {
+namespace {
 
-Task<bool> UntilTurnAsync(const SettleState* settle, const SettleState::Turn* turn, CancellationToken token) {
+// Counts the frames in which a board stands still without getting ready.
+class StuckFrames {
+ public:
+  explicit StuckFrames(const SettleState& settle) : _settle(settle), _holdsBegun(settle.HoldsBegun()) {}
+
+  // Gives whether the board is stuck now. `isMovingOn` says whether the waiter has moved on for its own reasons.
+  bool Count(bool isMovingOn, const char* what) {
+    isMovingOn |= _settle.HoldsBegun() != _holdsBegun;
+    _holdsBegun = _settle.HoldsBegun();
+    _frames = isMovingOn ? 0 : _frames + 1;
+    if (_frames < MaxStuckTurnFrames) return false;
+    Log::Error("[FieldComponent] The board has stood still for {0} frames without settling; {1} is given up.",
+               MaxStuckTurnFrames, what);
+    return true;
+  }
+
+ private:
+  const SettleState& _settle;
+  std::uint64_t _holdsBegun;
+  int _frames = 0;
+};
+
+}  // namespace
+
+Task<std::optional<SettleState::Turn>> UntilTurnAsync(SettleState::Turn turn, CancellationToken token) {
   co_await CancelWith(token);
-  int stuckFrames = 0;
-  std::uint64_t holdsBegun = settle->HoldsBegun();
-  while (!settle->IsTurnOf(*turn)) {
+  const SettleState& settle = turn.Settle();
+  StuckFrames stuck(settle);
+  while (!settle.IsTurnOf(turn)) {
     co_await NextFrame();
     // Only the first action waits for the board; those behind it wait for their place.
-    const bool isMovingOn = !settle->IsFirst(*turn) || settle->HoldsBegun() != holdsBegun;
-    holdsBegun = settle->HoldsBegun();
-    stuckFrames = isMovingOn ? 0 : stuckFrames + 1;
-    if (stuckFrames == MaxStuckTurnFrames) {
-      Log::Error(
-          "[FieldComponent] The board has stood still for {0} frames without settling; the action waiting for "
-          "it is given up.",
-          MaxStuckTurnFrames);
-      co_return false;
-    }
+    if (stuck.Count(!settle.IsFirst(turn), "the action waiting for it")) co_return std::nullopt;
+  }
+  co_return std::move(turn);
+}
+
+Task<bool> UntilReadyAsync(const SettleState* settle, SettleState::Waiter waiter, CancellationToken token,
+                           const char* what) {
+  co_await CancelWith(token);
+  StuckFrames stuck(*settle);
+  while (!settle->IsReadyFor(waiter)) {
+    co_await NextFrame();
+    if (stuck.Count(false, what)) co_return false;
   }
   co_return true;
 }

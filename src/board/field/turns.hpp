@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "board/field/settle_state.hpp"
 #include "engine/tasks/task.hpp"
 
@@ -8,9 +10,15 @@ namespace hexfold::board {
 // How long the first action in the order waits on a board that stays unsettled with nothing new begun on it.
 constexpr int MaxStuckTurnFrames = 300;
 
-// Resumes in the first frame in which it is `turn`'s turn, at once if that is now, and gives true. A board that is kept
-// busy is waited for however long it takes; one that has stood still without settling for `MaxStuckTurnFrames` is
-// stuck, and then the action is given up, with an error, and this gives false.
-Task<bool> UntilTurnAsync(const SettleState* settle, const SettleState::Turn* turn, CancellationToken token);
+// Keeps `turn` while it waits, so that the wait cannot outlive it, and gives it back in the first frame in which it is
+// its turn, at once if that is now: the caller holds it while it acts. A board that is kept busy is waited for however
+// long it takes; one that has stood still without settling for `MaxStuckTurnFrames` is stuck, and then the action is
+// given up, with an error, and its place with it: this gives none.
+Task<std::optional<SettleState::Turn>> UntilTurnAsync(SettleState::Turn turn, CancellationToken token);
+
+// Waits like `UntilTurnAsync` for a board on which `isReady` holds, with the same limit, and gives whether it came.
+// `what` names the waiter in the error.
+Task<bool> UntilReadyAsync(const SettleState* settle, SettleState::Waiter waiter, CancellationToken token,
+                           const char* what);
 
 }  // namespace hexfold::board

@@ -42,24 +42,25 @@ void HexInputController2D::BeginBoosterSelection(std::function<bool(OffsetCoord)
                                                  std::function<void()> onCancel) {
   _boosterSelection = {std::move(isValidTarget), std::move(onSelected), std::move(onCancel)};
   Unblock();
-  // A press made while a booster waited for its turn is on its way to answer this choice.
-  if (!_boosterHold) DropPress();
+  // A press under way when the choice opens in its turn was made after the booster: its release answers the choice.
+  EndDragPicture();
   ClearSelection();
 }
 
-void HexInputController2D::HoldForBooster(std::function<void(Ref<HexCollider>)> onRelease) {
-  if (!_boosterHold) {
-    DropPress();
-    ClearSelection();
-  }
-  _boosterHold = std::move(onRelease);
+void HexInputController2D::HoldGestures(std::function<void(Gesture)> onGesture) {
+  if (!_hold) EndDragPicture();
+  _hold = std::move(onGesture);
 }
 
-void HexInputController2D::TakeHeldRelease(const Ref<HexCollider>& target) {
+void HexInputController2D::Take(const Gesture& gesture) {
   if (_boosterSelection) {
-    PickBoosterTarget(TileOf(target.Get()));
+    PickBoosterTarget(TileOf(gesture.Released.Get()));
+  } else if (!gesture.Pressed) {
+    // The tile it was made on is gone, and with it what the press was on.
+  } else if (gesture.IsDrag) {
+    EndDrag(*gesture.Pressed, gesture.Released.Get());
   } else {
-    EndTap(target.Get());
+    EndTap(gesture.Released.Get());
   }
 }
 
@@ -117,10 +118,11 @@ void HexInputController2D::BeginPress(Vec2 screenPoint, bool isOnInterface) {
 }
 
 void HexInputController2D::UpdateDrag(Vec2 screenPoint) {
-  if (!_pressed || _boosterSelection || _boosterHold) return;
+  if (!_pressed) return;
   const Vec2 point = ToWorld(screenPoint);
   _isDragging |= glm::distance(_pressStartWorldPos, point) > _dragThreshold;
-  if (!_isDragging || !HoldsCell(*_pressed)) return;
+  // A held drag is taken in its turn, and a target is picked on release: neither shows a dragged picture meanwhile.
+  if (!_isDragging || _boosterSelection || _hold || !HoldsCell(*_pressed)) return;
   if (_lastDragHover && _lastDragHover->Contains(point)) return;
   if (HexCollider* hover = HexCollider::At(point)) {
     _lastDragHover = hover;
@@ -129,22 +131,14 @@ void HexInputController2D::UpdateDrag(Vec2 screenPoint) {
 }
 
 void HexInputController2D::EndPress(Vec2 screenPoint) {
-  const Ref<HexCollider> pressed = _pressed;
-  const bool wasDragging = _isDragging;
+  const Gesture gesture{_pressed, HexCollider::At(ToWorld(screenPoint)), _isDragging};
   // First, because what the release sets off may lock input, and that must not read as an interrupted drag.
   ForgetPress();
-  if (!pressed) return;
-
-  HexCollider* target = HexCollider::At(ToWorld(screenPoint));
-  if (_boosterHold) {
-    // It may end the hold.
-    if (const auto onRelease = *_boosterHold) onRelease(target);
-  } else if (_boosterSelection) {
-    PickBoosterTarget(TileOf(target));
-  } else if (wasDragging) {
-    EndDrag(*pressed, target);
+  if (!gesture.Pressed) return;
+  if (const auto hold = _hold) {
+    hold(gesture);
   } else {
-    EndTap(target);
+    Take(gesture);
   }
 }
 
@@ -154,6 +148,12 @@ void HexInputController2D::EndDrag(HexCollider& pressed, HexCollider* target) {
   } else {
     Deselect();
   }
+}
+
+// The drag goes on, but its picture no longer follows it. Its end would have cleared the selection.
+void HexInputController2D::EndDragPicture() {
+  if (_isDragging) Deselect();
+  _lastDragHover = nullptr;
 }
 
 void HexInputController2D::EndTap(HexCollider* target) {

@@ -26,16 +26,20 @@ class HexInputController2D final : public Component {
                              std::function<void(OffsetCoord)> onSelected, std::function<void()> onCancel);
   // Leaves the mode without calling anything.
   void EndBoosterSelection() { _boosterSelection.reset(); }
-  // While a booster waits for its turn, a release on the board moves nothing: it goes to `onRelease`, with the collider
-  // under it or none off the board, or is let go when that is empty. It comes before the selection mode, whose targets
-  // may be among the releases held. A press under way is let go as the hold begins, and kept when only `onRelease`
-  // changes.
-  void HoldForBooster(std::function<void(Ref<HexCollider>)> onRelease);
-  void EndBoosterHold() { _boosterHold.reset(); }
-  // Whether a release on the board now goes to a booster's choice, held or in the selection mode.
-  bool IsAnsweringBooster() const { return (_boosterHold && *_boosterHold) || (!_boosterHold && _boosterSelection); }
-  // Does now what a tap released there would do: picks a target in the selection mode, and is a tap otherwise.
-  void TakeHeldRelease(const Ref<HexCollider>& target);
+
+  // A press on the board and its release: a drag once the pointer has gone further than the drag threshold, a tap
+  // otherwise. `Released` is none off the board.
+  struct Gesture {
+    Ref<HexCollider> Pressed;
+    Ref<HexCollider> Released;
+    bool IsDrag = false;
+  };
+  // While held, a gesture on the board does nothing when it is made: it goes to `onGesture`, to be taken later. A press
+  // under way is kept and goes there too, once it ends; its dragged picture goes.
+  void HoldGestures(std::function<void(Gesture)> onGesture);
+  void EndHold() { _hold = nullptr; }
+  // Does now what the gesture would do if it were made now.
+  void Take(const Gesture& gesture);
 
   bool IsBlocked() const { return _isBlocked; }
   bool IsBoosterSelectionMode() const { return _boosterSelection.has_value(); }
@@ -67,6 +71,7 @@ class HexInputController2D final : public Component {
   void UpdateDrag(Vec2 screenPoint);
   void EndPress(Vec2 screenPoint);
   void EndDrag(HexCollider& pressed, HexCollider* target);
+  void EndDragPicture();
   void EndTap(HexCollider* target);
   void PickBoosterTarget(std::optional<OffsetCoord> target);
   void DropPress();
@@ -95,7 +100,7 @@ class HexInputController2D final : public Component {
   bool _isDragging = false;
   std::optional<int> _activeFingerId;
   std::optional<BoosterSelection> _boosterSelection;
-  std::optional<std::function<void(Ref<HexCollider>)>> _boosterHold;
+  std::function<void(Gesture)> _hold;
 
   HEXFOLD_FIELDS(HexInputController2D, _dragThreshold)
 };

@@ -4,7 +4,6 @@
 
 #include "board/field/turns.hpp"
 #include "engine/base/log.hpp"
-#include "engine/base/scope_guard.hpp"
 
 namespace hexfold::mechanics {
 namespace {
@@ -15,25 +14,23 @@ int LeastTargets(BoosterType type) {
   return type == BoosterType::RemoveOne ? 2 : 0;
 }
 
-bool NeedsTarget(BoosterType type) {
-  return type == BoosterType::RemoveOne || type == BoosterType::RemoveAllOfType || type == BoosterType::UpgradeSelected;
-}
-
 }  // namespace
 
-BoosterExecutor::BoosterExecutor(meta::IBoosterInventory& inventory, board::IFieldBoosterLayer& field,
-                                 board::IHistory& history, const IGoalManager& goals,
+BoosterExecutor::BoosterExecutor(meta::IBoosterInventory& inventory, meta::ICurrencyService& currency,
+                                 board::IFieldBoosterLayer& field, board::IHistory& history, const IGoalManager& goals,
                                  board::HexInputController2D& input, IEventManager& events,
-                                 const IMechanicController& controller, board::SettleState& settle,
+                                 const IMechanicController& controller, board::FieldComponent& board,
                                  board::RoundLifetime& round)
     : _inventory(inventory),
+      _currency(currency),
       _field(field),
       _history(history),
       _goals(goals),
       _input(input),
       _events(events),
       _controller(controller),
-      _settle(settle),
+      _settle(board.Settle()),
+      _gestures(board.Gestures()),
       _round(round) {
   events.AddEventListeners(CustomEventType::RoundLost, this, &BoosterExecutor::OnRoundLost);
   events.AddEventListeners(CustomEventType::GameOver, this, &BoosterExecutor::CancelOpenSelection);
@@ -47,85 +44,48 @@ bool BoosterExecutor::CanUse(BoosterType type) const {
   return _inventory.GetCount(type) > 0 || _inventory.GetCoinCost(type) > 0;
 }
 
-// Whatever the player does on the board while the booster waits moves nothing. While one that asks for a target waits,
-// each release on the board is an action of its own, to answer the choice in its turn. The booster's turn ends as it
-// acts or opens its choice: nothing else can be done until that choice ends, but answers made before it opened.
-Task<> BoosterExecutor::UseBoosterAsync(BoosterType type) {
-  // Unless an answer made before may yet close the choice, the choice under way takes no other booster.
-  if (_selection && _answers == 0) co_return;
-  if (_waitingChoice) {
-    // As during a choice that has had no answer: the same booster again withdraws the one that waits, and no other is
-    // taken.
-    if (_waitingChoice->Type == type) Withdraw();
-    co_return;
-  }
+bool BoosterExecutor::CanAfford(BoosterType type) const {
+  const int cost = _inventory.GetCoinCost(type);
+  return cost <= 0 || _inventory.GetCount(type) > 0 || _currency.Has(CurrencyType::Coins, cost);
+}
+
+// What the booster does depends on the board, and a gesture on the board may answer its choice, so every gesture made
+// while it waits waits behind it. All that the wait holds lives in this frame, and goes however the wait ends: in the
+// booster's turn, or when the round is left.
+Task<bool> BoosterExecutor::UntilTurnAsync() {
   co_await CancelWith(_round.Token());
-  const bool needsTarget = NeedsTarget(type);
-  const std::uint64_t run = ++_runs;
-  if (needsTarget) _waitingChoice = WaitingChoice{type, run};
-  std::optional turn(_settle.TakeTurn(board::SettleState::Action::Other));
-  const WaitingAction waiting(*this, needsTarget);
-  const bool isTurn = co_await board::UntilTurnAsync(&_settle, &*turn, _round.Token());
-  if (_waitingChoice && _waitingChoice->Run == run) _waitingChoice.reset();
-  // A withdrawn booster keeps its place, and does nothing in its turn.
-  if (!isTurn || _withdrawn.erase(run) > 0 || !_controller.AcceptsMoves()) co_return;
-  // The choice of a booster asked for before has had no answer, which this ends or leaves alone as it would then.
+  const board::GestureTurns::Hold held = _gestures.HoldGestures();
+  const auto turn =
+      co_await board::UntilTurnAsync(_settle.TakeTurn(board::SettleState::Waiter::Action), _round.Token());
+  co_return turn.has_value() && _controller.AcceptsActions();
+}
+
+Task<> BoosterExecutor::TapAsync(BoosterType type) {
+  co_await CancelWith(_round.Token());
+  if (!co_await UntilTurnAsync()) co_return;
   if (_selection) {
     if (_selectionType == type) EndChoiceUnpaid();
-    co_return;
-  }
-  if (!CanUse(type)) co_return;
-  turn.reset();
-  if (co_await RunAsync(type)) _events.DispatchEvent(CustomEventType::BoosterUsed, BoosterUsedEvent{type});
-}
-
-// A release made while a booster waits to ask for a target. In its turn it answers the choice, or is a tap when there
-// is no choice open any more, as it would have been one after the other.
-void BoosterExecutor::OnHeldRelease(Ref<HexCollider> target) {
-  // The choice has an answer now, and a booster asked for after it takes a turn of its own.
-  _waitingChoice.reset();
-  AnswerAsync(target).Forget("[BoosterExecutor] AnswerAsync failed: {0}");
-}
-
-Task<> BoosterExecutor::AnswerAsync(Ref<HexCollider> target) {
-  co_await CancelWith(_round.Token());
-  const board::SettleState::Turn turn = _settle.TakeTurn(board::SettleState::Action::Other);
-  ++_answers;
-  const ScopeGuard answered([this] { --_answers; });
-  const WaitingAction waiting(*this, true);
-  if (co_await board::UntilTurnAsync(&_settle, &turn, _round.Token())) {
-    const board::SettleState::Acting acting(_settle);
-    _input.TakeHeldRelease(target);
-  }
-}
-
-BoosterExecutor::WaitingAction::WaitingAction(BoosterExecutor& executor, bool takesReleases) : _executor(executor) {
-  ++_executor._waiting;
-  if (takesReleases) ++_executor._takingReleases;
-  _takesReleases = takesReleases;
-  _executor.HoldInput();
-}
-
-BoosterExecutor::WaitingAction::~WaitingAction() {
-  --_executor._waiting;
-  if (_takesReleases) --_executor._takingReleases;
-  _executor.HoldInput();
-}
-
-// Every change is followed by this, so that the input is held for as long as anything waits.
-void BoosterExecutor::HoldInput() {
-  if (_waiting == 0) {
-    _input.EndBoosterHold();
-  } else if (_takingReleases > 0) {
-    _input.HoldForBooster([this](Ref<HexCollider> target) { OnHeldRelease(std::move(target)); });
+  } else if (!CanUse(type)) {
+    Refused.Raise(type, BoosterRefusal::Unusable);
+  } else if (!CanAfford(type)) {
+    Refused.Raise(type, BoosterRefusal::Unaffordable);
   } else {
-    _input.HoldForBooster({});
+    co_await UseInTurnAsync(type);
   }
 }
 
-void BoosterExecutor::Withdraw() {
-  _withdrawn.insert(_waitingChoice->Run);
-  _waitingChoice.reset();
+Task<> BoosterExecutor::UseBoosterAsync(BoosterType type) {
+  co_await CancelWith(_round.Token());
+  if (co_await UntilTurnAsync() && !_selection && CanUse(type)) co_await UseInTurnAsync(type);
+}
+
+Task<> BoosterExecutor::CancelInTurnAsync() {
+  co_await CancelWith(_round.Token());
+  if (co_await UntilTurnAsync()) CancelOpenSelection();
+}
+
+Task<> BoosterExecutor::UseInTurnAsync(BoosterType type) {
+  if (co_await RunAsync(type)) _events.DispatchEvent(CustomEventType::BoosterUsed, BoosterUsedEvent{type});
 }
 
 Task<bool> BoosterExecutor::RunAsync(BoosterType type) {
@@ -194,30 +154,6 @@ void BoosterExecutor::OnTargetChosen(OffsetCoord target) {
   // Before the booster acts: afterwards, this would lift the lock of a cascade that it has set off.
   _events.DispatchEvent(CustomEventType::UnlockInput);
   EndSelection(target);
-}
-
-// Answers made before still come first: one of them may have chosen a target, and the player's cancel comes after it.
-void BoosterExecutor::Cancel() {
-  if (_answers > 0) {
-    CancelInTurnAsync(_selectionType).Forget("[BoosterExecutor] CancelInTurnAsync failed: {0}");
-  } else {
-    EndChoiceUnpaid();
-  }
-}
-
-// The tap on the booster whose choice is open, made while an answer to it waits. When that answer has closed the
-// choice, the tap asks for the booster anew, as it would have then.
-Task<> BoosterExecutor::CancelInTurnAsync(BoosterType type) {
-  co_await CancelWith(_round.Token());
-  const board::SettleState::Turn turn = _settle.TakeTurn(board::SettleState::Action::Other);
-  const WaitingAction waiting(*this, true);
-  if (!co_await board::UntilTurnAsync(&_settle, &turn, _round.Token())) co_return;
-  if (_selection) {
-    EndChoiceUnpaid();
-  } else {
-    const board::SettleState::Acting acting(_settle);
-    UseBoosterAsync(type).Forget("[BoosterExecutor] UseBoosterAsync failed: {0}");
-  }
 }
 
 void BoosterExecutor::EndChoiceUnpaid() {

@@ -1,83 +1,81 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
-#include <set>
 
 #include "board/field/field_component.hpp"
+#include "board/field/gesture_turns.hpp"
+#include "engine/objects/signal.hpp"
 #include "engine/tasks/task.hpp"
 #include "mechanics/goals/goal_manager.hpp"
 #include "mechanics/round/mechanic_controller.hpp"
 #include "meta/economy/booster_inventory.hpp"
+#include "meta/economy/currency_service.hpp"
 
 namespace hexfold::mechanics {
 
+// Why a tap on a booster did nothing: the board has no work for it, or the player cannot pay for it.
+enum class BoosterRefusal { Unusable, Unaffordable };
+
+// A booster is one of the player's actions. Each call here takes its turn among them as it is made, and acts as if it
+// had been made when its turn comes: on the board that the actions before it have left, with the coins and the choice
+// of that moment. A round decided by then drops it, unpaid.
 class IBoosterExecutor {
  public:
   virtual ~IBoosterExecutor() = default;
 
   // Whether the board has work for the booster, and the player owns one or it has a price. Coins are not looked at.
   virtual bool CanUse(BoosterType type) const = 0;
-  // Lets the player pick a target if the kind needs one, pays, and acts. A booster is one of the player's actions: it
-  // takes its turn as it is asked for, and acts as if it had been asked for when its turn comes. A round decided by
-  // then drops it unpaid.
+  // Whether the player can pay for one now: one is owned, it costs nothing, or the coins suffice.
+  virtual bool CanAfford(BoosterType type) const = 0;
+  // The player's tap on the booster's button. During a choice it ends the choice of its own kind and does nothing
+  // else. Otherwise a booster that cannot be used or paid for is refused, with `Refused`, and one that can is used.
+  virtual Task<> TapAsync(BoosterType type) = 0;
+  // Lets the player pick a target if the kind needs one, pays, and acts.
   virtual Task<> UseBoosterAsync(BoosterType type) = 0;
-  // Ends the choice of a target, unpaid, once the answers to it made before have had their turns.
+  // Ends the choice of a target, unpaid.
   virtual void Cancel() = 0;
-  // Whether a booster asked for now would wait for its turn.
-  virtual bool IsBoardBusy() const = 0;
+
+  Signal<BoosterType, BoosterRefusal> Refused;
 };
 
 class BoosterExecutor final : public IBoosterExecutor, public Object {
  public:
-  BoosterExecutor(meta::IBoosterInventory& inventory, board::IFieldBoosterLayer& field, board::IHistory& history,
-                  const IGoalManager& goals, board::HexInputController2D& input, IEventManager& events,
-                  const IMechanicController& controller, board::SettleState& settle, board::RoundLifetime& round);
+  BoosterExecutor(meta::IBoosterInventory& inventory, meta::ICurrencyService& currency,
+                  board::IFieldBoosterLayer& field, board::IHistory& history, const IGoalManager& goals,
+                  board::HexInputController2D& input, IEventManager& events, const IMechanicController& controller,
+                  board::FieldComponent& board, board::RoundLifetime& round);
 
   bool CanUse(BoosterType type) const override;
+  bool CanAfford(BoosterType type) const override;
+  Task<> TapAsync(BoosterType type) override;
   Task<> UseBoosterAsync(BoosterType type) override;
-  void Cancel() override;
-  bool IsBoardBusy() const override { return !_settle.IsTurnNow(board::SettleState::Action::Other); }
+  void Cancel() override { CancelInTurnAsync().Forget("[BoosterExecutor] Cancel failed: {0}"); }
 
  private:
   using Target = std::optional<OffsetCoord>;
+
+  // Gives whether the booster's turn has come in a round that still takes actions.
+  Task<bool> UntilTurnAsync();
+  Task<> CancelInTurnAsync();
+  Task<> UseInTurnAsync(BoosterType type);
 
   // These give whether the booster took effect.
   Task<bool> RunAsync(BoosterType type);
   bool Undo();
   bool RemoveFiveRandom();
   bool UseOn(OffsetCoord target, BoosterType type);
-
   bool PayAndRecord(BoosterType type);
-
-  void Withdraw();
-  Task<> CancelInTurnAsync(BoosterType type);
-  // Ends the choice of a target now, and announces that it came to nothing.
-  void EndChoiceUnpaid();
-  void OnHeldRelease(Ref<HexCollider> target);
-  Task<> AnswerAsync(Ref<HexCollider> target);
-  void HoldInput();
-
-  // A booster, or an answer to its choice, that waits for its turn. The board's input is held meanwhile.
-  class [[nodiscard]] WaitingAction {
-   public:
-    WaitingAction(BoosterExecutor& executor, bool takesReleases);
-    WaitingAction(const WaitingAction&) = delete;
-    WaitingAction& operator=(const WaitingAction&) = delete;
-    ~WaitingAction();
-
-   private:
-    BoosterExecutor& _executor;
-    bool _takesReleases = false;
-  };
 
   Task<Target> WaitForSelectionAsync(BoosterType type);
   void OnTargetChosen(OffsetCoord target);
+  // Ends the choice of a target now, and announces that it came to nothing.
+  void EndChoiceUnpaid();
   void EndSelection(Target target);
   void CancelOpenSelection();
   void OnRoundLost(const RoundLostEvent& /*loss*/) { CancelOpenSelection(); }
 
   meta::IBoosterInventory& _inventory;
+  meta::ICurrencyService& _currency;
   board::IFieldBoosterLayer& _field;
   board::IHistory& _history;
   const IGoalManager& _goals;
@@ -85,23 +83,11 @@ class BoosterExecutor final : public IBoosterExecutor, public Object {
   IEventManager& _events;
   const IMechanicController& _controller;
   board::SettleState& _settle;
+  board::GestureTurns& _gestures;
   const board::RoundLifetime& _round;
+  // The choice of a target under way, and its kind.
   std::optional<CompletionSource<Target>> _selection;
   BoosterType _selectionType{};
-  // The boosters and answers that wait for their turns. Until then the board takes no move.
-  int _waiting = 0;
-  // Those of them after which a release on the board answers a choice.
-  int _takingReleases = 0;
-  int _answers = 0;
-  // The booster that will ask for a target while its choice has had no answer: as during its choice, no other is taken
-  // meanwhile.
-  struct WaitingChoice {
-    BoosterType Type;
-    std::uint64_t Run;
-  };
-  std::optional<WaitingChoice> _waitingChoice;
-  std::uint64_t _runs = 0;
-  std::set<std::uint64_t> _withdrawn;
 };
 
 }  // namespace hexfold::mechanics

@@ -156,7 +156,8 @@ void ContinueService::EnsureFreeCells() {
   const board::BoardModel& model = _field.Model();
   const int minimum = _config.MinFreeCellsAfterContinue();
   const auto needsRoom = [&] {
-    return _controller.RefillsOwed() == 0 && minimum > 0 && (model.GetCellFreeCount() < minimum || IsDeadBoard(model));
+    return _field.Settle().RefillsOwed() == 0 && minimum > 0 &&
+           (model.GetCellFreeCount() < minimum || IsDeadBoard(model));
   };
 
   if (!needsRoom()) return;

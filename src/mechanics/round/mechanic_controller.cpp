@@ -75,15 +75,14 @@ std::uint64_t MechanicController::GetIdByCollider(const HexCollider& collider) c
 
 bool MechanicController::IsBoardAtRest() const {
   const board::FieldComponent* field = Field();
-  return field != nullptr && field->Settle().IsBoardIdle() && !field->Settle().IsCellWalking() && _refillsOwed == 0;
+  return field != nullptr && field->Settle().IsReadyFor(board::SettleState::Waiter::Check);
 }
 
 // What the check waits for, less the player's actions: those wait for the check.
 bool MechanicController::IsDeadBoardFound() const {
   const board::FieldComponent* field = Field();
-  if (_deadBoardChecks == 0 || _isLossReported || field == nullptr || _refillsOwed > 0) return false;
-  const board::SettleState& settle = field->Settle();
-  return settle.IsSettled() && !settle.IsPassDue() && IsDeadBoard(field->Model());
+  if (_deadBoardChecks == 0 || _isLossReported || field == nullptr) return false;
+  return field->Settle().IsReadyFor(board::SettleState::Waiter::Action) && IsDeadBoard(field->Model());
 }
 
 void MechanicController::StartGame() {
@@ -144,26 +143,27 @@ int MechanicController::GetSpawnCount(float fill) const {
 }
 
 void MechanicController::SpawnNextCells() {
-  if (++_refillsOwed == 1) RunRefillsAsync().Forget("[MechanicController] SpawnNextCells failed: {0}");
+  if (Field() == nullptr) InitComponents();
+  board::FieldComponent* field = Field();
+  if (field == nullptr) {
+    // It says what is missing.
+    RefillAsync().Forget("[MechanicController] SpawnNextCells failed: {0}");
+  } else if (field->Settle().OweRefill() == 1) {
+    RunRefillsAsync(field).Forget("[MechanicController] SpawnNextCells failed: {0}");
+  }
 }
 
 // Input stays open during a drop, so the next refill can be asked for while the queue is still empty. It waits until
 // the cells before it have landed and merged, and the player's actions wait for all of them, not only for the one under
 // way.
-Task<> MechanicController::RunRefillsAsync() {
-  const ScopeGuard forgetRest([this] { _refillsOwed = 0; });
+Task<> MechanicController::RunRefillsAsync(Ref<board::FieldComponent> field) {
+  const ScopeGuard forgetRest([field] {
+    if (field) field->Settle().ForgetRefills();
+  });
   co_await CancelWith(_round.Token());
-  if (Field() == nullptr) InitComponents();
-  const Ref<board::FieldComponent> field = Field();
-  if (!field) {
-    // It says what is missing.
-    co_await RefillAsync();
-    co_return;
-  }
-  const auto refilling = field->Settle().BeginRefills();
   co_await RefillAsync();
-  while (--_refillsOwed > 0) {
-    while (!field->Settle().IsSettled()) co_await NextFrame();
+  while (field && field->Settle().EndRefill() > 0) {
+    while (field && !field->Settle().IsReadyFor(board::SettleState::Waiter::Settled)) co_await NextFrame();
     co_await RefillAsync();
   }
 }

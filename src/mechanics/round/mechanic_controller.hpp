@@ -26,10 +26,8 @@ class IMechanicController : public board::IRoundController {
 
   // Won, or lost for good.
   virtual bool IsRoundOver() const = 0;
-  // The board is idle, no cell is walking and no refill is waiting for its turn.
+  // Nothing is under way on the board or owed to it, and no action waits for its turn.
   virtual bool IsBoardAtRest() const = 0;
-  // The refill under way and those waiting behind it.
-  virtual int RefillsOwed() const = 0;
 
   // Lost, and waiting for the player to decide whether to play on. The continue offer begins and ends it.
   virtual bool IsAwaitingDecision() const = 0;
@@ -55,10 +53,9 @@ class MechanicController final : public IMechanicController, public Object {
 
   bool IsRoundOver() const override { return _isRoundOver; }
   bool IsBoardAtRest() const override;
-  int RefillsOwed() const override { return _refillsOwed; }
   // The one gate of the player's actions: shut from the moment the dead-board check finds no move left, while the
   // round waits for the player's decision, and once it is over.
-  bool AcceptsMoves() const override { return !_isRoundOver && !_isAwaitingDecision && !IsDeadBoardFound(); }
+  bool AcceptsActions() const override { return !_isRoundOver && !_isAwaitingDecision && !IsDeadBoardFound(); }
 
   bool IsAwaitingDecision() const override { return _isAwaitingDecision; }
   void AwaitDecision() override { _isAwaitingDecision = true; }
@@ -76,7 +73,7 @@ class MechanicController final : public IMechanicController, public Object {
   int GetSpawnCount(float fill) const;
 
   void SpawnNextCells();
-  Task<> RunRefillsAsync();
+  Task<> RunRefillsAsync(Ref<board::FieldComponent> field);
   Task<> RefillAsync();
   void FinishRefill(board::FieldComponent& field, StreakComponent& queue);
 
@@ -101,8 +98,6 @@ class MechanicController final : public IMechanicController, public Object {
 
   std::map<board::ComponentType, Ref<board::IComponent>> _components;
   std::shared_ptr<SpawnerStreak> _spawner;
-  // The running refill and those waiting behind it.
-  int _refillsOwed = 0;
   int _deadBoardChecks = 0;
   // The loss guard. A time-out sets it too, so that a board which fills up behind the offer is no second loss.
   bool _isLossReported = false;

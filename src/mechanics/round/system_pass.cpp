@@ -10,7 +10,8 @@ Task<bool> WaitForStillBoardAsync(const board::SettleState* settle, Landings lan
   std::uint64_t begunByHalfTime = 0;
   for (int frame = 0; frame < MaxSettledWaitFrames; ++frame) {
     const bool isLanding = landings == Landings::HoldBack && settle->IsMoveFirst();
-    if (settle->IsSettled() && !settle->IsCellWalking() && !isLanding) co_return true;
+    if (settle->IsReadyFor(board::SettleState::Waiter::Settled) && !settle->IsCellWalking() && !isLanding)
+      co_return true;
     if (frame == MaxSettledWaitFrames / 2) begunByHalfTime = settle->HoldsBegun();
     co_await NextFrame(round);
   }

@@ -51,7 +51,7 @@ TEST_F(Layout, AResetLeavesNothingOfTheRoundBefore) {
   StartRound();
   RunFrames(1);
   EXPECT_EQ(World::Current().NodeCount(), nodes);
-  EXPECT_TRUE(_field.Settle().IsBoardIdle());
+  EXPECT_TRUE(_field.Settle().IsReadyFor(board::SettleState::Waiter::Check));
 }
 
 TEST_F(Layout, ALevelWithoutTilesIsAnError) {

@@ -83,7 +83,7 @@ TEST_F(Moves, LeavingTheRoundEndsItsCascadeAndItsWalk) {
   Drag({4, 4}, {0, 2});
   TakeEvents();
   _round.End();
-  EXPECT_TRUE(_field.Settle().IsBoardIdle());
+  EXPECT_TRUE(_field.Settle().IsReadyFor(board::SettleState::Waiter::Check));
   RunSeconds(1);
   EXPECT_EQ(TakeEvents(), "UnlockInput");
 
@@ -195,7 +195,7 @@ TEST_F(Moves, AnUndoBringsBackCellsBlockersAndGoals) {
   Drag({4, 4}, {1, 2});
   _goalProgress = {13, 2};
   _field.Boosters().RestoreSnapshot(_history.GetSnapshot());
-  EXPECT_TRUE(_field.Settle().IsBoardIdle());
+  EXPECT_TRUE(_field.Settle().IsReadyFor(board::SettleState::Waiter::Check));
   ComeToRest();
   EXPECT_EQ(Position(), kBefore);
   EXPECT_THAT(_goalProgress, ElementsAre(5, 1));

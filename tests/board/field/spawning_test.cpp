@@ -48,7 +48,7 @@ TEST_F(Spawning, ARefillDropsWhatFitsLastFirst) {
   BlockAllBut({{0, 0}, {2, 2}, {4, 4}});
   Refill({1, 2, 4, 8, 16});
   EXPECT_EQ(drops.size(), 1U);
-  EXPECT_FALSE(_field.Settle().IsSettled());
+  EXPECT_FALSE(_field.Settle().IsReadyFor(board::SettleState::Waiter::Settled));
   ComeToRest();
 
   const auto is = [](CellType type) { return testing::Field(&CellSpawnedEvent::Type, type); };
@@ -104,7 +104,7 @@ TEST_F(Spawning, ARefillDoesNotReachIntoTheNextRound) {
   RunSeconds(1);
   EXPECT_EQ(Position(), "");
   EXPECT_EQ(_refillsLanded, 0);
-  EXPECT_TRUE(_field.Settle().IsBoardIdle());
+  EXPECT_TRUE(_field.Settle().IsReadyFor(board::SettleState::Waiter::Check));
 }
 
 TEST_F(Spawning, AFlightBeginsWhereTheCellStoodInTheQueueAndAsLargeOnAnyScreen) {

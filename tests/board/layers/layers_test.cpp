@@ -18,7 +18,7 @@ TEST_F(Boosters, RemoveWhatTheyAimAtAndRefillOnlyAnEmptiedBoard) {
   EXPECT_EQ(TakeEvents(), "CellDestroyed CellDestroyed BoosterCellsRemoved");
   boosters.RemoveFiveRandomBooster();
   EXPECT_EQ(TakeEvents(), "CellDestroyed BoosterCellsRemoved SpawnNextCells");
-  EXPECT_FALSE(_field.Settle().IsSettled());
+  EXPECT_FALSE(_field.Settle().IsReadyFor(board::SettleState::Waiter::Settled));
   ComeToRest();
 }
 
@@ -147,9 +147,9 @@ TEST_F(TileLayers, ARingTurnsAtOnceAndKeepsTheBoardBusyWhileItsCellsMove) {
   Turn(-1);
   EXPECT_EQ(Position(), "0,1=4 0,3=2 3,3=8");
   RunFrames(11);
-  EXPECT_FALSE(_field.Settle().IsSettled());
+  EXPECT_FALSE(_field.Settle().IsReadyFor(board::SettleState::Waiter::Settled));
   RunFrames(1);
-  EXPECT_TRUE(_field.Settle().IsSettled());
+  EXPECT_TRUE(_field.Settle().IsReadyFor(board::SettleState::Waiter::Settled));
   ComeToRest();
 }
 
@@ -170,7 +170,7 @@ TEST_F(TileLayers, ARingLetsTheBoardSettleWhateverBecomesOfItsCells) {
   Lay("0,0=2");
   Turn(1);
   RunFrames(9);
-  EXPECT_FALSE(_field.Settle().IsSettled());
+  EXPECT_FALSE(_field.Settle().IsReadyFor(board::SettleState::Waiter::Settled));
   ComeToRest();
 }
 

@@ -118,7 +118,7 @@ void BoardTest::ComeToRest() {
   for (int frame = 0, still = 0; still < kStillFrames; ++frame) {
     ASSERT_LT(frame, 1200) << "the board never settles";
     RunFrames(1);
-    still = settle.IsBoardIdle() && !settle.IsCellWalking() ? still + 1 : 0;
+    still = settle.IsReadyFor(board::SettleState::Waiter::Check) ? still + 1 : 0;
   }
 
   for (const auto& [coord, cell] : _field.Model().FieldView) {

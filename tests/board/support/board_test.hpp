@@ -62,7 +62,7 @@ class BoardTest : public PlatformTest, public Object, IRoundController, IGoalPro
  private:
   void RegisterComponent(IComponent& /*component*/, ComponentType /*type*/) override {}
   std::uint64_t GetIdByCollider(const HexCollider& collider) const override;
-  bool AcceptsMoves() const override { return true; }
+  bool AcceptsActions() const override { return true; }
   std::vector<int> SnapshotGoalProgresses() const override { return _goalProgress; }
   void RestoreProgresses(const std::vector<int>& values) override { _goalProgress = values; }
 

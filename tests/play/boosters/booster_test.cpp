@@ -96,11 +96,13 @@ TEST_F(BoosterTest, ARemovalIsOnlyOfferedWhenItLeavesACell) {
 TEST_F(BoosterTest, ABoosterAskedForWhileTheBoardMovesActsWhenItsTurnComes) {
   Do("set Undo 2; set RemoveOne 2; events");
   for (const char* move : {"tap 0 0; tap 4 4", "drag 0 0 4 4"}) {
-    // The taps on the board while the undo waits move nothing.
+    // The taps on the board made while the undo waits are taken after it, as if made then: they move the 4.
     Do(Format("cells 0,0=2 0,4=4; queue 8 16 32; {0}; tap Undo; tap 0 4; tap 3 3; settle", move));
-    EXPECT_EQ(State()["cells"], Json({{"0,0", 2}, {"0,4", 4}})) << move;
+    EXPECT_EQ(State()["cells"]["0,0"], 2) << move;
+    EXPECT_EQ(State()["cells"]["3,3"], 4) << move;
+    EXPECT_FALSE(State()["cells"].contains("0,4")) << move;
     // The choice opens when its turn comes, and takes the tap made while it waited.
-    Do(Format("{0}; tap RemoveOne; tap 0 4; settle", move));
+    Do(Format("cells 0,0=2 0,4=4; queue 8 16 32; {0}; tap RemoveOne; tap 0 4; settle", move));
     EXPECT_FALSE(State()["cells"].contains("0,4")) << move;
     EXPECT_EQ(State()["cells"]["4,4"], 2) << move;
     EXPECT_THAT(Outcomes(), ElementsAre("BoosterUsed", "BoosterUsed")) << move;

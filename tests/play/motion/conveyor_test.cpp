@@ -113,7 +113,7 @@ TEST_F(ConveyorTest, RingsStandStillOnceTheRoundIsOver) {
     Do("wait 0.8");
     EXPECT_EQ(TileOf(16), "2,1");
     EXPECT_TRUE(Trails().empty());
-    EXPECT_TRUE(Field().Settle().IsBoardIdle());
+    EXPECT_TRUE(Field().Settle().IsReadyFor(board::SettleState::Waiter::Check));
   }
 }
 

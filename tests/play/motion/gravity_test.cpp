@@ -98,7 +98,7 @@ TEST_F(GravityTest, NothingOfItOutlastsTheRound) {
     Do("wait 1");
 
     EXPECT_THAT(EventsAmong({"UnlockInput", "SpawnNextCells"}), IsEmpty());
-    EXPECT_TRUE(Field().Settle().IsBoardIdle());
+    EXPECT_TRUE(Field().Settle().IsReadyFor(board::SettleState::Waiter::Check));
     EXPECT_THAT(Glints(), IsEmpty());
     EXPECT_THAT(NodesNamed("GravityArrowQuad"), IsEmpty());
   }

@@ -165,7 +165,8 @@ const OverlapCase kCases[] = {
      "set RemoveOne 1; drag 0 4 2 2; wait 0.2; tap RemoveOne; tap 0 0",
      "set RemoveOne 1; drag 0 4 2 2; settle; tap RemoveOne; settle; tap 0 0"},
     {"AnUndoTappedInACascadeTakesItBack", kPlain, "2,1=2 2,0=2 0,4=2 3,3=8 4,3=8 0,0=64",
-     "drag 0 4 2 2; wait 0.2; tap Undo; tap 0 0; tap 0 1", "drag 0 4 2 2; settle; tap Undo; settle"},
+     "drag 0 4 2 2; wait 0.2; tap Undo; tap 0 0; tap 0 1",
+     "drag 0 4 2 2; settle; tap Undo; settle; tap 0 0; settle; tap 0 1"},
     // The 64 waits for the ring's turn; its old tile holds nothing that can be picked up again.
     {"ACellWhoseMoveWaitsCannotBePickedUpAgain", kRing, "4,0=64 2,2=16 0,0=32",
      "drag 2 2 2 3; drag 4 0 4 1; tap 4 0; tap 3 0", "drag 2 2 2 3; settle; drag 4 0 4 1; settle; tap 4 0; tap 3 0"},

@@ -209,11 +209,12 @@ constexpr const char* kPhaseNames[] = {"a walk",        "a merge check or other 
 
 Phase PhaseNow() {
   const board::SettleState& settle = playtest::RoundService<board::FieldComponent>().Settle();
+  using Waiter = board::SettleState::Waiter;
   if (settle.IsCellWalking()) return Phase::Walk;
-  if (!settle.IsSettled()) return Phase::Work;
-  if (settle.IsBoardIdle()) return Phase::Rest;
-  if (settle.IsActionWaiting()) return Phase::Waiting;
-  return settle.IsRingTurnDue() ? Phase::RingWait : Phase::PassWait;
+  if (!settle.IsReadyFor(Waiter::Settled)) return Phase::Work;
+  if (settle.IsReadyFor(Waiter::Check)) return Phase::Rest;
+  if (settle.IsRingTurnDue()) return Phase::RingWait;
+  return settle.IsReadyFor(Waiter::Move) && !settle.IsReadyFor(Waiter::Action) ? Phase::PassWait : Phase::Waiting;
 }
 
 struct Landing {
@@ -486,7 +487,7 @@ class OverlappingMovesSoak : public TilesTest {
   void Press(OffsetCoord tile, std::optional<OffsetCoord> dragTo = std::nullopt) {
     constexpr int kDragFrames = 4;
     const auto& input = playtest::RoundService<board::HexInputController2D>();
-    const auto isAnswering = [&input] { return input.IsAnsweringBooster() && !input.IsBlocked(); };
+    const auto isAnswering = [&input] { return input.IsBoosterSelectionMode() && !input.IsBlocked(); };
     const Vec2 start = playtest::ScreenPointOf(tile);
     const Vec2 end = playtest::ScreenPointOf(dragTo.value_or(tile));
     bool isAnswer = isAnswering();
@@ -517,7 +518,7 @@ class OverlappingMovesSoak : public TilesTest {
       auto& input = playtest::RoundService<board::HexInputController2D>();
       soak._inputs = &inputs;
       // What an answer does in its turn, once the choice has closed, is the answer's: it was noted as made.
-      const auto isAnswer = [&input] { return input.IsAnsweringBooster(); };
+      const auto isAnswer = [&input] { return input.IsBoosterSelectionMode(); };
       input.OnPairSelected.Add(&_listener, [this, isAnswer](HexCollider& from, HexCollider& to) {
         if (!isAnswer()) NoteMove(from, to, false);
       });
@@ -594,7 +595,7 @@ class OverlappingMovesSoak : public TilesTest {
           // Cascades lock the input while they hold the board busy; a gravity pass locks it on a board at rest.
           _locked(Bus().Subscribe(CustomEventType::LockInput,
                                   [&played] {
-                                    if (Field().Settle().IsSettled()) {
+                                    if (Field().Settle().IsReadyFor(board::SettleState::Waiter::Settled)) {
                                       played.PassesAfter.push_back(static_cast<int>(played.Landings.size()));
                                       played.Order += 'P';
                                     }

@@ -12,12 +12,16 @@ using meta::GameAudioEvent;
 // All that a button talks to. It notes what the button did.
 struct BoosterBackEnd : mechanics::IBoosterExecutor, meta::IBoosterInventory, meta::IAudioService {
   bool CanUse(BoosterType /*type*/) const override { return IsUsable; }
+  bool CanAfford(BoosterType /*type*/) const override { return true; }
+  Task<> TapAsync(BoosterType type) override {
+    Calls += "tap " + ToString(type);
+    return CompletedTask();
+  }
   Task<> UseBoosterAsync(BoosterType type) override {
     Calls += "use " + ToString(type);
     return CompletedTask();
   }
   void Cancel() override { Calls += "cancel"; }
-  bool IsBoardBusy() const override { return IsBusy; }
 
   void Initialize() override {}
   int GetCount(BoosterType /*type*/) const override { return Count; }
@@ -32,7 +36,6 @@ struct BoosterBackEnd : mechanics::IBoosterExecutor, meta::IBoosterInventory, me
   void MuteAll(bool /*mute*/) override {}
 
   bool IsUsable = true;
-  bool IsBusy = false;
   int Count = 1;
   int Cost = 0;
   std::string Calls;
@@ -82,33 +85,38 @@ class BoosterPanelTest : public HudTest {
   Node& _remove = *_panel.FindChild("remove");
 };
 
-TEST_F(BoosterPanelTest, ShowsCountOrPriceAndUsesOrRefuses) {
+// A tap goes to the executor, whatever the button shows: it judges the tap in its turn.
+TEST_F(BoosterPanelTest, ShowsCountOrPriceAndPassesEveryTapOn) {
   const struct {
     int Count, Cost;
     bool IsUsable;
-    const char *CountBadge, *PriceBadge, *Tap;
-    // While the board moves, the booster waits for its turn and looks at the board then.
-    bool IsBusy = false;
+    const char *CountBadge, *PriceBadge;
   } kCases[] = {
-      {2, 75, true, "2", "hidden", "use Undo"},
-      {0, 50, true, "hidden", "50", "use Undo"},
-      {0, 75, true, "hidden", "75", "ExtraSlotPurchaseFailed"},
-      {0, 0, false, "hidden", "hidden", "CellMoveBlocked"},
-      {0, 75, true, "hidden", "75", "use Undo", true},
-      {0, 0, false, "hidden", "hidden", "use Undo", true},
+      {2, 75, true, "2", "hidden"},
+      {0, 50, true, "hidden", "50"},
+      {0, 0, false, "hidden", "hidden"},
   };
   for (const auto& test : kCases) {
     _backEnd.Count = test.Count;
     _backEnd.Cost = test.Cost;
     _backEnd.IsUsable = test.IsUsable;
-    _backEnd.IsBusy = test.IsBusy;
     _backEnd.OnChanged.Raise(BoosterType::Undo, test.Count);
     EXPECT_EQ(Badge(_undo, "count"), test.CountBadge);
     EXPECT_EQ(Badge(_undo, "price"), test.PriceBadge);
     EXPECT_EQ(IsShown(_undo, "lit"), test.IsUsable);
     Click(_undo);
-    EXPECT_EQ(std::exchange(_backEnd.Calls, ""), test.Tap);
+    EXPECT_EQ(std::exchange(_backEnd.Calls, ""), "tap Undo");
   }
+}
+
+TEST_F(BoosterPanelTest, ARefusedTapSoundsOnItsOwnButton) {
+  using mechanics::BoosterRefusal;
+  _backEnd.Refused.Raise(BoosterType::Undo, BoosterRefusal::Unaffordable);
+  EXPECT_EQ(std::exchange(_backEnd.Calls, ""), "ExtraSlotPurchaseFailed");
+  _backEnd.Refused.Raise(BoosterType::RemoveOne, BoosterRefusal::Unusable);
+  EXPECT_EQ(std::exchange(_backEnd.Calls, ""), "CellMoveBlocked");
+  _backEnd.Refused.Raise(BoosterType::UpgradeSelected, BoosterRefusal::Unusable);
+  EXPECT_EQ(_backEnd.Calls, "");
 }
 
 TEST_F(BoosterPanelTest, ColoursFollowWhatLaterListenersChange) {
@@ -128,10 +136,10 @@ TEST_F(BoosterPanelTest, DuringAChoiceOnlyItsOwnButtonIsLitAndCancels) {
   EXPECT_FALSE(IsShown(_undo, "lit"));
   EXPECT_TRUE(IsShown(_panel, "hint"));
   EXPECT_EQ(TextOf(_panel, "hintText"), "booster_hint_remove_one");
-  // The other button leaves it to the executor, which takes it only when an answer to the choice is on its way.
+  // Both leave it to the executor, which ends the choice only for its own booster.
   Click(_undo);
   Click(_remove);
-  EXPECT_EQ(_backEnd.Calls, "use Undocancel");
+  EXPECT_EQ(_backEnd.Calls, "tap Undotap RemoveOne");
 
   _events.DispatchEvent(CustomEventType::BoosterSelectionCancelled);
   EXPECT_TRUE(IsShown(_undo, "lit"));

@@ -74,14 +74,13 @@ void BoosterButton::OnStarted() {
 }
 
 void BoosterButton::Construct(mechanics::IBoosterExecutor& executor, meta::IBoosterInventory& inventory,
-                              IEventManager& events, meta::ICurrencyService& currency,
-                              ILocalizationService* localization, meta::IAudioService* audio) {
+                              IEventManager& events, ILocalizationService* localization, meta::IAudioService* audio) {
   _executor = &executor;
   _inventory = &inventory;
-  _currency = &currency;
   _localization = localization;
   _audio = audio;
   inventory.OnChanged.Add(this, &BoosterButton::OnInventoryChanged);
+  executor.Refused.Add(this, &BoosterButton::OnRefused);
   Listen(events);
   RefreshUI();
 }
@@ -103,32 +102,16 @@ void BoosterButton::Listen(IEventManager& events) {
   }
 }
 
+// The tap takes its turn among the player's actions, and the executor judges it then, as a tap at rest.
 void BoosterButton::OnClick() {
   HidePrompts();
-  if (_executor == nullptr) return;
-  if (_selecting) {
-    // Another booster may still follow the choice, when an answer to it is on its way.
-    if (_selecting == _type) {
-      _executor->Cancel();
-    } else {
-      _executor->UseBoosterAsync(_type).Forget();
-    }
-    return;
-  }
-  // While the board moves, the booster waits for its turn and looks at the board then.
-  const bool isLater = _executor->IsBoardBusy();
-  if (!isLater && !_executor->CanUse(_type)) {
-    PlaySound(meta::GameAudioEvent::CellMoveBlocked);
-  } else if (!isLater && !CanAfford()) {
-    PlaySound(meta::GameAudioEvent::ExtraSlotPurchaseFailed);
-  } else {
-    _executor->UseBoosterAsync(_type).Forget();
-  }
+  if (_executor != nullptr) _executor->TapAsync(_type).Forget("[BoosterButton] TapAsync failed: {0}");
 }
 
-bool BoosterButton::CanAfford() const {
-  const int cost = _inventory->GetCoinCost(_type);
-  return cost <= 0 || _inventory->GetCount(_type) > 0 || _currency->Has(CurrencyType::Coins, cost);
+void BoosterButton::OnRefused(BoosterType type, mechanics::BoosterRefusal refusal) {
+  if (type != _type) return;
+  PlaySound(refusal == mechanics::BoosterRefusal::Unaffordable ? meta::GameAudioEvent::ExtraSlotPurchaseFailed
+                                                               : meta::GameAudioEvent::CellMoveBlocked);
 }
 
 void BoosterButton::PlaySound(meta::GameAudioEvent sound) const {

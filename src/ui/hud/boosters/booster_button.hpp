@@ -12,7 +12,6 @@
 #include "mechanics/boosters/booster_executor.hpp"
 #include "meta/audio/audio_service.hpp"
 #include "meta/economy/booster_inventory.hpp"
-#include "meta/economy/currency_service.hpp"
 
 namespace hexfold::ui {
 
@@ -23,7 +22,7 @@ class BoosterButton : public Component {
   static constexpr float kTooltipVisibleSeconds = 2.5F;
 
   void Construct(mechanics::IBoosterExecutor& executor, meta::IBoosterInventory& inventory, IEventManager& events,
-                 meta::ICurrencyService& currency, ILocalizationService* localization, meta::IAudioService* audio);
+                 ILocalizationService* localization, meta::IAudioService* audio);
 
  protected:
   void OnCreated() override;
@@ -35,7 +34,7 @@ class BoosterButton : public Component {
   void Listen(IEventManager& events);
 
   void OnClick();
-  bool CanAfford() const;
+  void OnRefused(BoosterType type, mechanics::BoosterRefusal refusal);
   void PlaySound(meta::GameAudioEvent sound) const;
 
   void RefreshUI();
@@ -78,7 +77,6 @@ class BoosterButton : public Component {
 
   mechanics::IBoosterExecutor* _executor = nullptr;
   meta::IBoosterInventory* _inventory = nullptr;
-  meta::ICurrencyService* _currency = nullptr;
   ILocalizationService* _localization = nullptr;
   meta::IAudioService* _audio = nullptr;
 

@@ -29,7 +29,7 @@ Task<> EnterLevelWindowPresenter::IntroduceAsync() {
   const auto transition = _windows.BeginTransition();
 
   const double deadline = TimeNow(TimeKind::Real) + kSettleTimeoutSeconds;
-  while (!_board.IsSettled()) {
+  while (!_board.IsReadyFor(board::SettleState::Waiter::Settled)) {
     if (TimeNow(TimeKind::Real) > deadline) {
       Log::Warning("[EnterLevelWindowPresenter] IsSettled timeout — показуємо вікно попри це.");
       break;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "board/field/settle_state.hpp"
+#include "board/input/hex_input_controller.hpp"
+#include "board/round/round_lifetime.hpp"
+#include "engine/tasks/task.hpp"
+
+namespace hexfold::board {
+
+// While a booster waits for its turn, what a gesture on the board will mean is not known yet: the booster may undo a
+// move, remove cells, or open a choice that the gesture then answers. So from the booster's tap until its turn, every
+// gesture on the board waits too, each for a turn of its own in the order made, and is taken in its turn as if it were
+// made then: a move, a selection, an answer, a purchase, or nothing. A gesture made under the input lock is let go, as
+// ever.
+class GestureTurns final : public Object {
+ public:
+  GestureTurns(SettleState& settle, HexInputController2D& input, const RoundLifetime& round)
+      : _settle(settle), _input(input), _round(round) {}
+
+  // Holds the gestures back for as long as it exists, and each one made meanwhile until it has had its turn.
+  class [[nodiscard]] Hold {
+   public:
+    explicit Hold(GestureTurns& turns);
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold();
+
+   private:
+    GestureTurns& _turns;
+  };
+  Hold HoldGestures() { return Hold(*this); }
+
+ private:
+  Task<> TakeInTurnAsync(HexInputController2D::Gesture gesture);
+
+  SettleState& _settle;
+  HexInputController2D& _input;
+  const RoundLifetime& _round;
+  int _holds = 0;
+};
+
+}  // namespace hexfold::board
