@@ -5,15 +5,15 @@
 namespace hexfold::board {
 
 GestureTurns::Hold::Hold(GestureTurns& turns) : _turns(turns) {
-  if (_turns._holds++ == 0) {
-    _turns._input.HoldGestures([&turns](HexInputController2D::Gesture gesture) {
+  if (_turns._holds++ == 0 && _turns._input) {
+    _turns._input->HoldGestures([&turns](HexInputController2D::Gesture gesture) {
       turns.TakeInTurnAsync(std::move(gesture)).Forget("[FieldComponent] TakeInTurnAsync failed: {0}");
     });
   }
 }
 
 GestureTurns::Hold::~Hold() {
-  if (--_turns._holds == 0) _turns._input.EndHold();
+  if (--_turns._holds == 0 && _turns._input) _turns._input->EndHold();
 }
 
 Task<> GestureTurns::TakeInTurnAsync(HexInputController2D::Gesture gesture) {
@@ -22,7 +22,7 @@ Task<> GestureTurns::TakeInTurnAsync(HexInputController2D::Gesture gesture) {
   const auto turn = co_await UntilTurnAsync(_settle.TakeTurn(SettleState::Waiter::Action), _round.Token());
   if (!turn) co_return;
   const SettleState::FollowUps followUps(_settle);
-  _input.Take(gesture);
+  if (_input) _input->Take(gesture);
 }
 
 }  // namespace hexfold::board

@@ -15,7 +15,7 @@ namespace hexfold::board {
 class GestureTurns final : public Object {
  public:
   GestureTurns(SettleState& settle, HexInputController2D& input, const RoundLifetime& round)
-      : _settle(settle), _input(input), _round(round) {}
+      : _settle(settle), _input(&input), _round(round) {}
 
   // Holds the gestures back for as long as it exists, and each one made meanwhile until it has had its turn.
   class [[nodiscard]] Hold {
@@ -34,7 +34,8 @@ class GestureTurns final : public Object {
   Task<> TakeInTurnAsync(HexInputController2D::Gesture gesture);
 
   SettleState& _settle;
-  HexInputController2D& _input;
+  // A sibling on the board's node, which may go first when the scene is torn down.
+  Ref<HexInputController2D> _input;
   const RoundLifetime& _round;
   int _holds = 0;
 };

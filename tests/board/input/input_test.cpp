@@ -3,6 +3,8 @@
 namespace hexfold::board {
 namespace {
 
+using HexController2DGesture = HexInputController2D::Gesture;
+
 class BoardInput : public BoardTest {
  protected:
   static constexpr OffsetCoord kCell{0, 0};
@@ -120,6 +122,31 @@ TEST_F(BoardInput, ABoosterWaitsForAValidTarget) {
   _round.End();
   EXPECT_EQ(Heard(), "cancel");
   EXPECT_FALSE(_input.IsBoosterSelectionMode());
+}
+
+// A held gesture does nothing when it is made, a press that began before the hold included, and is the same gesture
+// when it is taken later.
+TEST_F(BoardInput, AHeldGestureIsTakenLaterAsIfMadeThen) {
+  std::vector<HexController2DGesture> held;
+  Point(PointerAction::Press, kCell);
+  Point(PointerAction::Move, {1, 1});
+  RunFrames(1);
+  _input.HoldGestures([&held](HexController2DGesture gesture) { held.push_back(std::move(gesture)); });
+  Point(PointerAction::Move, kFree);
+  Point(PointerAction::Release, kFree);
+  TapTile(kOtherCell);
+  TapTile({1, 1});
+  _input.EndHold();
+  EXPECT_EQ(Heard(), "drag deselect ");
+  ASSERT_EQ(held.size(), 3U);
+  EXPECT_TRUE(held[0].IsDrag);
+  EXPECT_FALSE(held[1].IsDrag || held[2].IsDrag);
+
+  for (const auto& gesture : held) _input.Take(gesture);
+  ComeToRest();
+  // The held tap on a free tile, taken after the one that selects the 4, moves it there.
+  EXPECT_EQ(Heard(), "drop select deselect ");
+  EXPECT_EQ(Position(), "1,1=4 2,2=2");
 }
 
 }  // namespace

@@ -112,6 +112,47 @@ TEST_F(BoosterTest, ABoosterAskedForWhileTheBoardMovesActsWhenItsTurnComes) {
   EXPECT_EQ(State()["coins"], 500);
 }
 
+// Tapped during a cascade, a booster is judged when its turn comes, as a tap at rest would be then.
+TEST_F(BoosterTest, ABoosterIsRefusedInItsTurnForWhatRefusesItAtRest) {
+  const struct {
+    const char* Holdings;
+    BoosterType Type;
+    std::optional<mechanics::BoosterRefusal> Refusal;
+  } kCases[] = {
+      {"set Coins 0; set RemoveOne 0", BoosterType::RemoveOne, mechanics::BoosterRefusal::Unaffordable},
+      {"set Coins 0; set RemoveAllOfType 0", BoosterType::RemoveAllOfType, mechanics::BoosterRefusal::Unaffordable},
+      {"set Coins 50; set RemoveOne 0", BoosterType::RemoveOne, std::nullopt},
+      // The cascade leaves only the 32 that it makes: too few cells for a removal.
+      {"set RemoveOne 1", BoosterType::RemoveOne, mechanics::BoosterRefusal::Unusable},
+  };
+  for (const auto& test : kCases) {
+    const bool isLonely = test.Refusal == mechanics::BoosterRefusal::Unusable;
+    Do(Format("cells 2,1=2 2,0=2 0,4=2 3,3=8 4,3=8{0}; {1}; events", isLonely ? "" : " 0,0=64", test.Holdings));
+    std::vector<mechanics::BoosterRefusal> refusals;
+    const Object listener;
+    Executor().Refused.Add(&listener, [&](BoosterType type, mechanics::BoosterRefusal refusal) {
+      if (type == test.Type) refusals.push_back(refusal);
+    });
+    Do(Format("drag 0 4 2 2; wait 0.2; tap {0}; settle", test.Type));
+    EXPECT_EQ(refusals, test.Refusal ? std::vector{*test.Refusal} : std::vector<mechanics::BoosterRefusal>{})
+        << test.Holdings;
+    EXPECT_EQ(EventsAmong({"BoosterSelectionStarted"}).size(), test.Refusal ? 0U : 1U) << test.Holdings;
+    Do("tap RemoveAllOfType; tap RemoveOne; settle");
+  }
+}
+
+// Nothing of a wait that the round's end cut short reaches the next round.
+TEST_F(BoosterTest, ARoundLeftWhileABoosterWaitsLeavesTheBoostersWhole) {
+  for (const char* booster : {"RemoveOne", "Undo", "RemoveFiveRandom"}) {
+    Do(
+        Format("set {0} 1; set RemoveAllOfType 1; cells 2,1=2 2,0=2 0,4=2 3,3=8 4,3=8 0,0=64; drag 0 4 2 2; wait 0.1; "
+               "tap {0}; play trial; cells 0,0=2 1,1=4 4,4=8; events; tap RemoveAllOfType; tap 0 0; settle",
+               booster));
+    EXPECT_THAT(Outcomes(), ElementsAre("BoosterUsed")) << booster;
+    EXPECT_EQ(State()["cells"], Json({{"1,1", 4}, {"4,4", 8}})) << booster;
+  }
+}
+
 TEST_F(BoosterTest, AChoiceThatComesToNothingCostsNothingAndIsAnnounced) {
   const char* kWaysOut[] = {"tap RemoveAllOfType", "set Coins 49; tap 0 0; set Coins 500", "play trial",
                             "tap pauseButton; settle; tap exitButton; settle; tap yesButton; settle; play trial"};

@@ -35,7 +35,8 @@ void PrintTo(const OverlapCase& row, std::ostream* out) { *out << row.Name; }
 
 // Each pass locks input once; the rows with gravity have no cascade, which would lock it too. A tap that picks up a
 // cell is counted, so that one which picks up a cell whose move is under way shows.
-constexpr std::string_view kCounted[] = {"SpawnNextCells", "ChainComplete", "MovePerformed", "LockInput", "SelectCell"};
+constexpr std::string_view kCounted[] = {"SpawnNextCells", "ChainComplete",           "MovePerformed", "LockInput",
+                                         "SelectCell",     "BoosterSelectionStarted", "BoosterUsed"};
 
 // What a move on a gravity level is owed: a refill, a landing and a pass.
 Outcome OwedOf(const Outcome& outcome) {
@@ -101,6 +102,10 @@ constexpr const char* kGravity = R"({"gravityConfig": {"frequencyTurns": 1, "dir
 // Clockwise down column 0, rows 0 to 3.
 constexpr const char* kRing = R"({"conveyors": [{"cells": [{"coord": [0, 0]}, {"coord": [0, 1]}, {"coord": [0, 2]},
                                                           {"coord": [0, 3]}]}]})";
+constexpr const char* kForSale =
+    R"({"modificators": [{"value": {"modificators": [{"cells": [[5, 1]], "costs": [60]}]}}]})";
+// Two 2s beside a free 2,2 with two 8s, a third 2 to move there, and a 64 apart.
+constexpr const char* kCascade = "2,1=2 2,0=2 0,4=2 3,3=8 4,3=8 0,0=64";
 constexpr const char* kPromoter =
     R"({"promoterConfig": {"spawnModes": ["PresetAtStart"], "presetEntries": [{"targetCell": [2, 2]}]}})";
 
@@ -167,6 +172,31 @@ const OverlapCase kCases[] = {
     {"AnUndoTappedInACascadeTakesItBack", kPlain, "2,1=2 2,0=2 0,4=2 3,3=8 4,3=8 0,0=64",
      "drag 0 4 2 2; wait 0.2; tap Undo; tap 0 0; tap 0 1",
      "drag 0 4 2 2; settle; tap Undo; settle; tap 0 0; settle; tap 0 1"},
+    // Every gesture on the board made while a booster waits takes a turn of its own after it, and is then what it
+    // would be if made then.
+    {"ADragMadeWhileAnUndoWaitsLandsAfterIt", kPlain, "0,0=64 4,0=32 3,4=16", "drag 0 0 0 1; tap Undo; drag 4 0 4 2",
+     "drag 0 0 0 1; settle; tap Undo; settle; drag 4 0 4 2"},
+    {"ATapPairMadeWhileAnUndoWaitsLandsAfterIt", kPlain, "0,0=64 4,0=32 3,4=16",
+     "drag 0 0 0 1; tap Undo; tap 4 0; tap 4 2", "drag 0 0 0 1; settle; tap Undo; settle; tap 4 0; settle; tap 4 2"},
+    {"AMoveMadeWhileARandomRemovalWaitsLandsAfterIt", kPlain, "0,0=64 4,0=32 3,4=16 1,3=4 2,4=8 4,4=512 1,0=1024",
+     "drag 0 0 0 1; tap RemoveFiveRandom; drag 4 0 4 2",
+     "drag 0 0 0 1; settle; tap RemoveFiveRandom; settle; drag 4 0 4 2"},
+    {"ATileForSaleTappedWhileAnUndoWaitsIsBought", kForSale, "0,0=64 4,0=32 3,4=16", "drag 0 0 0 1; tap Undo; tap 5 1",
+     "drag 0 0 0 1; settle; tap Undo; settle; tap 5 1"},
+    {"ADragMadeInACascadeWhileAnUndoWaitsLandsAfterIt", kPlain, kCascade,
+     "drag 0 4 2 2; wait 0.2; tap Undo; drag 0 0 1 0", "drag 0 4 2 2; settle; tap Undo; settle; drag 0 0 1 0"},
+    {"ADragMadeAfterABoostersAnswerLandsAfterIt", kPlain, "0,0=64 4,0=32 3,4=16 1,1=8",
+     "drag 0 0 0 1; tap RemoveOne; tap 1 1; drag 4 0 4 2",
+     "drag 0 0 0 1; settle; tap RemoveOne; settle; tap 1 1; settle; drag 4 0 4 2"},
+    // A booster that cannot be paid for when its turn comes is refused then, as at rest, and opens no choice that would
+    // take the gestures after it.
+    {"ABoosterThatCannotBePaidInItsTurnTakesNoTap", kPlain, kCascade,
+     "set Coins 0; set RemoveOne 0; drag 0 4 2 2; wait 0.2; tap RemoveOne; tap 0 0; tap 0 1",
+     "set Coins 0; set RemoveOne 0; drag 0 4 2 2; settle; tap RemoveOne; settle; tap 0 0; settle; tap 0 1"},
+    {"ABoosterThatCannotBePaidInItsTurnTakesNoDrag", kPlain, kCascade,
+     "set Coins 0; set RemoveOne 0; drag 0 4 2 2; wait 0.2; tap RemoveOne; drag 0 0 0 1; tap RemoveOne; tap 0 1",
+     "set Coins 0; set RemoveOne 0; drag 0 4 2 2; settle; tap RemoveOne; settle; drag 0 0 0 1; settle; tap RemoveOne; "
+     "settle; tap 0 1"},
     // The 64 waits for the ring's turn; its old tile holds nothing that can be picked up again.
     {"ACellWhoseMoveWaitsCannotBePickedUpAgain", kRing, "4,0=64 2,2=16 0,0=32",
      "drag 2 2 2 3; drag 4 0 4 1; tap 4 0; tap 3 0", "drag 2 2 2 3; settle; drag 4 0 4 1; settle; tap 4 0; tap 3 0"},
