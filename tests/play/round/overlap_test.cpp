@@ -178,7 +178,7 @@ const OverlapCase kCases[] = {
      "drag 0 0 0 1; settle; tap Undo; settle; drag 4 0 4 2"},
     {"ATapPairMadeWhileAnUndoWaitsLandsAfterIt", kPlain, "0,0=64 4,0=32 3,4=16",
      "drag 0 0 0 1; tap Undo; tap 4 0; tap 4 2", "drag 0 0 0 1; settle; tap Undo; settle; tap 4 0; settle; tap 4 2"},
-    {"AMoveMadeWhileARandomRemovalWaitsLandsAfterIt", kPlain, "0,0=64 4,0=32 3,4=16 1,3=4 2,4=8 4,4=512 1,0=1024",
+    {"AMoveMadeWhileARandomRemovalWaitsLandsAfterIt", kPlain, "0,0=64 4,0=128 3,4=16 1,3=4 2,4=8 4,4=2 1,0=2",
      "drag 0 0 0 1; tap RemoveFiveRandom; drag 4 0 4 2",
      "drag 0 0 0 1; settle; tap RemoveFiveRandom; settle; drag 4 0 4 2"},
     {"ATileForSaleTappedWhileAnUndoWaitsIsBought", kForSale, "0,0=64 4,0=32 3,4=16", "drag 0 0 0 1; tap Undo; tap 5 1",
