@@ -1,5 +1,7 @@
 #include "engine/ui/button.hpp"
 
+#include <utility>
+
 #include <glm/common.hpp>
 
 namespace hexfold::inline engine {
@@ -10,11 +12,14 @@ Rect Button::TouchRect() const {
   return Rect::FromCorners(rect.Center() - reach, rect.Center() + reach);
 }
 
-void Button::OnPress(Vec2 /*screenPoint*/) { OnPointerDown.Raise(); }
+void Button::OnPress(Vec2 /*screenPoint*/) {
+  _isPressUsable = IsInteractable();
+  OnPointerDown.Raise();
+}
 
 void Button::OnRelease(bool isClick) {
   OnPointerUp.Raise();
-  if (isClick && IsInteractable()) OnClick.Raise();
+  if (isClick && std::exchange(_isPressUsable, false) && IsInteractable()) OnClick.Raise();
 }
 
 }  // namespace hexfold::inline engine

@@ -18,6 +18,7 @@ class Button : public TouchArea {
   Rect TouchRect() const override;
 
   // These two are raised whether or not the button is interactable; a click only when it is, after the pointer-up.
+  // A press begun while the button could not be used is no click, even when it can be by the time of the release.
   Signal<> OnPointerDown;
   Signal<> OnPointerUp;
   Signal<> OnClick;
@@ -28,6 +29,7 @@ class Button : public TouchArea {
 
  private:
   bool _interactable = true;
+  bool _isPressUsable = false;
 
   HEXFOLD_FIELDS(Button, _interactable)
 };

@@ -59,6 +59,13 @@ TEST_F(InterfaceTest, AClickNeedsTheTopMostInteractableButtonUnderPressAndReleas
   Tap(center);
   EXPECT_EQ(clicks, 1);
   EXPECT_NE(TouchArea::At(center), nullptr);
+
+  _pointer.Press(center);
+  hud.FindInChildren<CanvasGroup>()->Interactable = true;
+  _pointer.Release(center);
+  EXPECT_EQ(clicks, 1) << "pressed while it could not be used";
+  Tap(center);
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(InterfaceTest, ASliderFollowsTheFingerPastItsEnd) {

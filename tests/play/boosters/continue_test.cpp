@@ -1,6 +1,8 @@
+#include "engine/ui/canvas_group.hpp"
 #include "mechanics/boosters/booster_executor.hpp"
 #include "play/support/trial_test.hpp"
 #include "playtest/round/round_access.hpp"
+#include "playtest/visible_nodes.hpp"
 
 namespace hexfold {
 namespace {
@@ -162,6 +164,47 @@ TEST_F(ContinueTest, NothingTappedAfterTheMoveThatFillsTheBoardAvertsTheLoss) {
       EXPECT_EQ(State()["tiles"], 25) << what;
     }
   }
+}
+
+// The window comes up where the player may still be tapping the board. Until it is fully shown, a tap on its continue
+// button pays nothing and decides nothing; from then on the tap is the player's decision.
+TEST_F(ContinueTest, TheWindowTakesATapOnlyOnceItIsFullyShown) {
+  constexpr int kFramesAfterShown = 6;
+  PlayTrial();
+  int tappedWhileComingUp = 0;
+  int tappedWhileShown = 0;
+  for (int frames = 0; tappedWhileShown < kFramesAfterShown && frames < 120; ++frames) {
+    const std::string what = Format("tapped {0} frames after the loss", frames);
+    Do("play trial; set Coins 500");
+    CrowdBoard();
+    bool isLost = false;
+    const Subscription loss = Bus().Subscribe<RoundLostEvent>(CustomEventType::RoundLost,
+                                                              [&isLost](const RoundLostEvent&) { isLost = true; });
+    MakeFatalMove();
+    for (int frame = 0; frame < 600 && !isLost; ++frame) Driver().Step();
+    ASSERT_TRUE(isLost) << what;
+    for (int frame = 0; frame < frames; ++frame) Driver().Step();
+
+    const Node* button = playtest::FindVisible("applyButton");
+    const bool isShown = button != nullptr && InheritedAlpha(*button) == 1;
+    tappedWhileComingUp += button != nullptr && !isShown ? 1 : 0;
+    tappedWhileShown += isShown ? 1 : 0;
+    Do("events");
+    Driver().Run("tap applyButton");
+    Do("settle");
+    const std::vector<std::string> decisions = EventsAmong({"ContinueRequested", "RoundContinued", "GameOver"});
+    if (isShown) {
+      EXPECT_THAT(decisions, ElementsAre("ContinueRequested", "RoundContinued")) << what;
+      EXPECT_EQ(State()["coins"], 450) << what;
+    } else {
+      EXPECT_THAT(decisions, testing::IsEmpty()) << what;
+      EXPECT_EQ(State()["coins"], 500) << what;
+      EXPECT_EQ(State()["window"], "Continue") << what;
+    }
+  }
+  // The sweep reaches frames in which the window could be seen, but not yet fully.
+  EXPECT_GT(tappedWhileComingUp, 0);
+  EXPECT_EQ(tappedWhileShown, kFramesAfterShown);
 }
 
 // Tapped before the buzzer, a tile is bought, and the loss still comes; tapped after, it is not.

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas_group.hpp"
 #include "foundation/events/round_events.hpp"
 #include "foundation/states/state_machine.hpp"
 #include "play/windows/windows_test.hpp"
@@ -92,6 +93,27 @@ TEST_F(RoundWindowsTest, ThePauseLastsUntilTheLastOfItsWindowsGoes) {
     EXPECT_EQ(Heard({"Pause", "Resume", "Start", "GameOver"}), events);
     EXPECT_EQ(Front(), endsAt);
   }
+}
+
+// Any window, whatever its animation, is shown before it takes a tap: neither a tap made while it comes up nor a press
+// begun then and lifted once it is up closes it.
+TEST_F(RoundWindowsTest, NoWindowTakesATapWhileItComesUp) {
+  LaunchIntoRound();
+  Do("tap pauseButton");
+  for (int frame = 0; frame < 300 && playtest::FindVisible("continueButton") == nullptr; ++frame) Driver().Step();
+  Do("tap continueButton");
+  const Node* button = playtest::FindVisible("continueButton");
+  ASSERT_NE(button, nullptr);
+  ASSERT_LT(InheritedAlpha(*button), 1);
+  const Vec2 center = playtest::CenterOfVisible("continueButton");
+  Driver().Finger(PointerAction::Press, center);
+  Do("settle");
+  Driver().Finger(PointerAction::Release, center);
+  Do("settle");
+  EXPECT_EQ(Front(), "Pause");
+
+  Do("tap continueButton; settle");
+  EXPECT_EQ(Front(), "Core");
 }
 
 TEST_F(RoundWindowsTest, ADisplacedPauseResumesBeforeTheNewWindowLocksInput) {

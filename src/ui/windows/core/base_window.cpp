@@ -25,11 +25,13 @@ WindowView BaseWindow::View() const {
 
 Task<> BaseWindow::ShowAsync(WindowAnimation animation, meta::WindowDataPtr /*data*/) {
   View().Group.Alpha = 0;
+  View().Group.Interactable = false;
   GetNode().SetActive(true);
   co_await animation->PlayShowAsync(View());
 }
 
 Task<> BaseWindow::HideAsync(WindowAnimation animation) {
+  View().Group.Interactable = false;
   co_await animation->PlayHideAsync(View());
   GetNode().SetActive(false);
 }
@@ -38,6 +40,8 @@ void BaseWindow::BecomeCurrent(meta::IWindowManager& windows, CancellationToken 
   _windows = &windows;
   _whileCurrent = std::move(whileCurrent);
 }
+
+void BaseWindow::EndShow() { View().Group.Interactable = true; }
 
 void BaseWindow::OnClick(const Ref<Button>& button, std::function<void()> handler) {
   if (button) WhileCurrent(button->OnClick, std::move(handler));

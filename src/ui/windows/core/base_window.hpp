@@ -13,6 +13,9 @@ namespace hexfold::ui {
 
 // The component on the root of a window's template, beside its canvas group. A window is made for one show and
 // destroyed when it closes, which may happen inside its own click; services are there from `ShowAsync` on.
+//
+// Its controls take taps only from the end of its show to the start of its hide, through the canvas group, so that a
+// tap aimed at what was there before cannot land on a window that the player cannot see yet.
 class BaseWindow : public Component {
  public:
   virtual std::string_view Id() const = 0;
@@ -23,6 +26,8 @@ class BaseWindow : public Component {
 
   // Told by the manager: the token is cancelled the moment the window stops being the current one.
   void BecomeCurrent(meta::IWindowManager& windows, CancellationToken whileCurrent);
+  // Told by the manager once the show has ended while the window is still current.
+  void EndShow();
 
  protected:
   bool IsCurrent() const { return _windows != nullptr && !_whileCurrent.IsCancelled(); }

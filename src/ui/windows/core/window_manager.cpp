@@ -91,6 +91,7 @@ Task<> WindowManager::RevealAsync(OpenWindowPtr open, meta::ShowWindowRequest re
   co_await open->ShadowFade;
   while (_hidingCount > 0) co_await NextFrame();
   co_await open->Window->ShowAsync(animation, request.Data).CancelWith(open->WhileCurrent.Token());
+  open->Window->EndShow();
 }
 
 Task<> WindowManager::CloseOnCancellationAsync(CancellationToken cancellation, CancellationToken whileCurrent) {

@@ -4,9 +4,9 @@
 //
 // At most one window is current. A show has two halves. Opening (close the current window, load the template, create
 // the window) is done by one show at a time, in the order of the requests. Revealing (the shadow's fade, then the
-// window's own show) goes on only while that window is still current. A close detaches its window at once and then
-// hides it, and no window begins its own show until every earlier one is hidden, so what windows say on the bus never
-// interleaves.
+// window's own show) goes on only while that window is still current, and only once it has ended do the window's
+// controls take taps. A close detaches its window at once and then hides it, and no window begins its own show until
+// every earlier one is hidden, so what windows say on the bus never interleaves.
 
 #include <deque>
 #include <memory>
