@@ -38,10 +38,13 @@ void HintService::Start() {
   for (const auto kind : {UnlockInput, Resume, BoosterSelectionCancelled}) {
     _events.AddEventListeners(kind, this, &HintService::Unsuppress);
   }
+  _events.AddEventListeners(BoosterSelectionStarted, this, &HintService::OnChoiceStarted);
+  _events.AddEventListeners(BoosterSelectionCancelled, this, &HintService::EndChoice);
+  _events.AddEventListeners(BoosterUsed, this, &HintService::OnBoosterUsed);
 }
 
 void HintService::Tick() {
-  if (!_active || _suppressed) return;
+  if (!_active || _suppressed || _choosing) return;
   TickTooltip();
   if (_shown) return;
   _idle += DeltaTime();
@@ -98,6 +101,7 @@ void HintService::Hide() {
 void HintService::OnLevelStart() {
   _active = true;
   _suppressed = false;
+  _choosing = false;
   ResetIdle();
 }
 
@@ -125,6 +129,16 @@ void HintService::Suppress() {
 void HintService::Unsuppress() {
   _suppressed = false;
   _idle = 0;
+}
+
+void HintService::OnChoiceStarted(const BoosterSelectionStartedEvent& /*choice*/) {
+  _choosing = true;
+  Hide();
+}
+
+// The idle clock starts again once the choice is over, as it does when a lock is lifted.
+void HintService::EndChoice() {
+  if (std::exchange(_choosing, false)) _idle = 0;
 }
 
 }  // namespace hexfold::mechanics

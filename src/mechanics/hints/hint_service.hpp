@@ -3,6 +3,7 @@
 #include "board/contracts/hint_board.hpp"
 #include "board/input/hex_input_controller.hpp"
 #include "engine/scene/template.hpp"
+#include "foundation/events/round_events.hpp"
 #include "mechanics/goals/goal_manager.hpp"
 #include "mechanics/hints/hint_hand.hpp"
 #include "mechanics/hints/move_finder.hpp"
@@ -22,7 +23,8 @@ struct HintConfig : Asset {
 };
 
 // Suggests a move or a booster to a player who has not touched the screen for a while. The hint stays until the next
-// press. Its choices draw cosmetic random numbers, so that waiting never changes which cells come next.
+// press. Its choices draw cosmetic random numbers, so that waiting never changes which cells come next. While a
+// booster asks for a cell, nothing is suggested: the player is to pick a target, not to make a move.
 class HintService : public Object {
  public:
   HintService(const board::IHintBoard& board, const IGoalManager& goals, IEventManager& events,
@@ -46,6 +48,9 @@ class HintService : public Object {
   void ResetIdle();
   void Suppress();
   void Unsuppress();
+  void OnChoiceStarted(const BoosterSelectionStartedEvent& /*choice*/);
+  void OnBoosterUsed(const BoosterUsedEvent& /*use*/) { EndChoice(); }
+  void EndChoice();
 
   const board::IHintBoard& _board;
   const IGoalManager& _goals;
@@ -62,6 +67,8 @@ class HintService : public Object {
   float _tooltipTimer = 0;
   bool _active = false;
   bool _suppressed = false;
+  // A booster's choice is open.
+  bool _choosing = false;
   bool _shown = false;
   bool _boosterHandActive = false;
 };

@@ -43,6 +43,22 @@ TEST_F(HintTest, TheHandShowsTheGoalsMergeAfterFiveIdleSecondsInEveryRound) {
   }
 }
 
+// The player is to pick a cell for the booster, not to make the move that a hand would show.
+TEST_F(HintTest, NoHandWhileABoosterAsksForACellAndTheUsualOneOnceItIsDone) {
+  PlayTrial();
+  for (const char* end : {"tap RemoveOne", "tap 2 2"}) {
+    SCOPED_TRACE(end);
+    Do("play trial; set RemoveOne 1; cells 0,0=2 0,1=2 2,2=2; tap RemoveOne; wait 7");
+    EXPECT_EQ(Hand(), nullptr);
+    Do(Format("{0}; wait 4.9", end));
+    EXPECT_EQ(Hand(), nullptr);
+    Do("wait 0.2");
+    EXPECT_NE(Hand(), nullptr);
+  }
+  EXPECT_THAT(EventsAmong({"BoosterSelectionCancelled", "BoosterUsed"}),
+              ElementsAre("BoosterSelectionCancelled", "BoosterUsed"));
+}
+
 TEST_F(HintTest, WithoutAMergeItPairsCellsUpOrShowsAnyMove) {
   PlayTrial();
   const auto find = [] {
