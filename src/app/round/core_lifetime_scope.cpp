@@ -124,7 +124,6 @@ class CoreLifetimeScope::Members {
                                         _controller,
                                         _history,
                                         _events,
-                                        _windows,
                                         _round,
                                         _scene._interface->FindInChildren<board::CoreTimer>()};
   board::CellAnimateService _cellAnimations{_field.TileLayer(), _events};

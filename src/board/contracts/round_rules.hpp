@@ -21,6 +21,11 @@ class IRoundController {
   // The one gate of the player's actions, asked in each one's turn: false once the round is won or lost, until the
   // player has chosen to continue. A move, a booster or a purchase acts only while it holds.
   virtual bool AcceptsActions() const = 0;
+  // Whether the player may make a new action now: also false from the moment the clock runs out until a continue. What
+  // was made before then still acts in its turn, under `AcceptsActions`.
+  virtual bool AcceptsNewActions() const = 0;
+  // The round's clock has run out. The round is decided once what was made before has played out.
+  virtual void OnTimeUp() = 0;
 };
 
 // Goal progress as an undo sees it: one number for each goal, in goal order.

@@ -135,7 +135,10 @@ void HexInputController2D::EndPress(Vec2 screenPoint) {
   // First, because what the release sets off may lock input, and that must not read as an interrupted drag.
   ForgetPress();
   if (!gesture.Pressed) return;
-  if (const auto hold = _hold) {
+  if (!_controller->AcceptsNewActions()) {
+    // Once the time is up, the player makes no new action; those made before play out. A drag's picture goes.
+    if (gesture.IsDrag) Deselect();
+  } else if (const auto hold = _hold) {
     hold(gesture);
   } else {
     Take(gesture);

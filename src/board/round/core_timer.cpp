@@ -8,9 +8,9 @@
 
 namespace hexfold::board {
 
-void CoreTimer::Construct(IEventManager& events, ILimitSource& levels) {
-  _events = &events;
+void CoreTimer::Construct(IEventManager& events, ILimitSource& levels, IRoundController& round) {
   _levels = &levels;
+  _round = &round;
   events.AddEventListeners(CustomEventType::Start, this, &CoreTimer::OnGameStart);
   events.AddEventListeners(CustomEventType::Pause, this, &CoreTimer::Pause);
   events.AddEventListeners(CustomEventType::Resume, this, &CoreTimer::Resume);
@@ -40,12 +40,12 @@ void CoreTimer::OnGameStart() {
   UpdateDisplay();
 }
 
-// At 0 the clock stands still of itself, so the round is lost once.
+// At 0 the clock stands still of itself, so the time is up once, until seconds are added.
 void CoreTimer::OnUpdate() {
   if (!IsRunning()) return;
   _currentTime = std::max(_currentTime - DeltaTime(), 0.0F);
-  if (_currentTime == 0) _events->DispatchEvent(CustomEventType::RoundLost, RoundLostEvent{RoundLossReason::TimeOut});
   UpdateDisplay();
+  if (_currentTime == 0) _round->OnTimeUp();
 }
 
 // The seconds bought are shown at once, and counted once the continue is over.

@@ -14,13 +14,14 @@ struct RoundLostEvent;
 
 namespace hexfold::board {
 
-// Counts a level's time limit down, and loses the round at 0. Hidden on a level without one.
+// Counts a level's time limit down, and at 0 tells the round controller that the time is up: the controller decides
+// the round once the board has played out what the player made before. Hidden on a level without a limit.
 //
 // Each stop is undone only by its own end: a pause by `Resume`, a loss by the end of its continue, and the end of
 // the round by the next `Start`. The clock runs while nothing stops it and some time is left.
 class CoreTimer final : public Component, public IComponent {
  public:
-  void Construct(IEventManager& events, ILimitSource& levels);
+  void Construct(IEventManager& events, ILimitSource& levels, IRoundController& round);
 
   // Lets the clock run on after a loss. The continue calls this once it is over, its room made. Until then the player
   // may still be choosing the bonus's target, and the clock waits where the loss stopped it.
@@ -48,8 +49,8 @@ class CoreTimer final : public Component, public IComponent {
 
   Ref<Label> _timerText;
 
-  IEventManager* _events = nullptr;
   ILimitSource* _levels = nullptr;
+  IRoundController* _round = nullptr;
   bool _isTimed = false;
   bool _isPaused = false;
   bool _isLost = false;

@@ -62,7 +62,8 @@ Task<bool> BoosterExecutor::UntilTurnAsync() {
 
 Task<> BoosterExecutor::TapAsync(BoosterType type) {
   co_await CancelWith(_round.Token());
-  if (!co_await UntilTurnAsync()) co_return;
+  // Once the time is up, the player makes no new action.
+  if (!_controller.AcceptsNewActions() || !co_await UntilTurnAsync()) co_return;
   if (_selection) {
     if (_selectionType == type) EndChoiceUnpaid();
   } else if (!CanUse(type)) {

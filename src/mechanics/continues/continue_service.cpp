@@ -24,8 +24,8 @@ std::optional<CellType> MostFrequentNumber(const board::ViewMap& cells) {
 ContinueService::ContinueService(const ContinueConfig& config, meta::ICurrencyService& currency,
                                  meta::IRewardService& rewards, IBoosterExecutor& boosters,
                                  board::FieldComponent& field, IMechanicController& controller,
-                                 board::IHistory& history, IEventManager& events, meta::IWindowManager& windows,
-                                 const board::RoundLifetime& round, Ref<board::CoreTimer> timer)
+                                 board::IHistory& history, IEventManager& events, const board::RoundLifetime& round,
+                                 Ref<board::CoreTimer> timer)
     : _config(config),
       _currency(currency),
       _rewards(rewards),
@@ -34,14 +34,12 @@ ContinueService::ContinueService(const ContinueConfig& config, meta::ICurrencySe
       _controller(controller),
       _history(history),
       _events(events),
-      _windows(windows),
       _round(round),
       _timer(std::move(timer)) {}
 
 void ContinueService::Start() {
   _events.AddEventListeners(CustomEventType::Start, this, &ContinueService::OnRoundStart);
   _events.AddEventListeners(CustomEventType::RoundLost, this, &ContinueService::OnRoundLost);
-  _events.AddEventListeners(CustomEventType::LevelComplete, this, &ContinueService::OnLevelComplete);
   _events.AddEventListeners(CustomEventType::ContinueRequested, this, &ContinueService::OnContinueRequested);
   _events.AddEventListeners(CustomEventType::ContinueDeclined, this, &ContinueService::OnContinueDeclined);
   _events.AddEventListeners(CustomEventType::ContinueReplayRequested, this, &ContinueService::OnReplayRequested);
@@ -70,11 +68,6 @@ void ContinueService::OnRoundLost(const RoundLostEvent& loss) {
     _controller.EndDecision();
     EndRound();
   }
-}
-
-// A cascade that was under way when the time ran out can still win the round.
-void ContinueService::OnLevelComplete() {
-  if (CloseOffer() && _windows.IsCurrent(meta::WindowType::Continue)) _windows.CloseCurrentAsync().Forget();
 }
 
 void ContinueService::OnContinueDeclined() {

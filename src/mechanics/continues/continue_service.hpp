@@ -5,7 +5,6 @@
 #include "mechanics/continues/continue_config.hpp"
 #include "mechanics/round/mechanic_controller.hpp"
 #include "meta/economy/reward_service.hpp"
-#include "meta/windows/window_manager.hpp"
 
 namespace hexfold::mechanics {
 
@@ -29,8 +28,8 @@ class ContinueService final : public IContinueService, public Object {
  public:
   ContinueService(const ContinueConfig& config, meta::ICurrencyService& currency, meta::IRewardService& rewards,
                   IBoosterExecutor& boosters, board::FieldComponent& field, IMechanicController& controller,
-                  board::IHistory& history, IEventManager& events, meta::IWindowManager& windows,
-                  const board::RoundLifetime& round, Ref<board::CoreTimer> timer);
+                  board::IHistory& history, IEventManager& events, const board::RoundLifetime& round,
+                  Ref<board::CoreTimer> timer);
 
   void Start();
 
@@ -46,7 +45,6 @@ class ContinueService final : public IContinueService, public Object {
 
   void OnRoundStart();
   void OnRoundLost(const RoundLostEvent& loss);
-  void OnLevelComplete();
   void OnContinueRequested();
   void OnContinueDeclined();
   void OnReplayRequested();
@@ -69,7 +67,6 @@ class ContinueService final : public IContinueService, public Object {
   IMechanicController& _controller;
   board::IHistory& _history;
   IEventManager& _events;
-  meta::IWindowManager& _windows;
   const board::RoundLifetime& _round;
   Ref<board::CoreTimer> _timer;
 

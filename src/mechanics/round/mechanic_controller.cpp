@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/field/turns.hpp"
 #include "board/round/core_timer.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/scope_guard.hpp"
@@ -39,6 +40,7 @@ MechanicController::MechanicController(IEventManager& events, const ILevelManage
   events.AddEventListeners(CustomEventType::ChainComplete, this, &MechanicController::CheckDeadBoard);
   events.AddEventListeners(CustomEventType::BoosterUsed, this, &MechanicController::OnBoosterUsed);
   events.AddEventListeners(CustomEventType::RoundLost, this, &MechanicController::OnRoundLost);
+  events.AddEventListeners(CustomEventType::RoundContinued, this, &MechanicController::OnRoundContinued);
   events.AddEventListeners(CustomEventType::LevelComplete, this, &MechanicController::OnRoundOver);
   events.AddEventListeners(CustomEventType::GameOver, this, &MechanicController::OnRoundOver);
   events.AddEventListeners(CustomEventType::Pause, this, &MechanicController::OnPause);
@@ -87,6 +89,7 @@ bool MechanicController::IsDeadBoardFound() const {
 
 void MechanicController::StartGame() {
   _isLossReported = false;
+  _isOutOfTime = false;
   _isRoundOver = false;
   _isAwaitingDecision = false;
   _isPaused = false;
@@ -229,9 +232,48 @@ Task<> MechanicController::CheckDeadBoardAsync() {
   }
   while (_isPaused) co_await NextFrame();
 
-  if (_isLossReported || _isRoundOver || !IsDeadBoard(field->Model())) co_return;
+  // Once the time is up, the round has one end, and the time-out decides it.
+  if (_isLossReported || _isRoundOver || _isOutOfTime || !IsDeadBoard(field->Model())) co_return;
   _isLossReported = true;
   _events.DispatchEvent(CustomEventType::RoundLost, RoundLostEvent{RoundLossReason::BoardFull});
+}
+
+// No action can be made from now on, but those made before play out, in their turns, as they would have with time to
+// spare. Only then is the round decided: won if they have met the goals, else lost, on a full board too.
+void MechanicController::OnTimeUp() {
+  _isOutOfTime = true;
+  DecideTimeOutAsync().Forget("[MechanicController] DecideTimeOutAsync failed: {0}");
+}
+
+Task<> MechanicController::DecideTimeOutAsync() {
+  co_await CancelWith(_round.Token());
+  if (const Ref<board::FieldComponent> field = Field()) {
+    co_await UntilBoardRestsAsync(this, &field->Settle(), _round.Token(),
+                                  "[MechanicController] The board has stood still for {0} frames without coming to "
+                                  "rest after the time ran out; the round is decided as it stands.");
+  }
+  while (_isPaused) co_await NextFrame();
+  if (_isLossReported || _isRoundOver) co_return;
+  _isLossReported = true;
+  _events.DispatchEvent(CustomEventType::RoundLost, RoundLostEvent{RoundLossReason::TimeOut});
+}
+
+Task<bool> UntilBoardRestsAsync(const IMechanicController* controller, const board::SettleState* settle,
+                                CancellationToken token, const char* stuckError) {
+  co_await CancelWith(token);
+  int stuckFrames = 0;
+  std::uint64_t holdsBegun = settle->HoldsBegun();
+  while (!controller->IsBoardAtRest()) {
+    co_await NextFrame();
+    const bool isMovingOn = settle->HoldsBegun() != holdsBegun;
+    holdsBegun = settle->HoldsBegun();
+    stuckFrames = isMovingOn ? 0 : stuckFrames + 1;
+    if (stuckFrames == board::MaxStuckTurnFrames) {
+      Log::Error(stuckError, board::MaxStuckTurnFrames);
+      co_return false;
+    }
+  }
+  co_return true;
 }
 
 }  // namespace hexfold::mechanics

@@ -36,6 +36,12 @@ class IMechanicController : public board::IRoundController {
   virtual bool EndDecision() = 0;
 };
 
+// Resumes in the first frame in which the board is at rest, at once if that is now, and gives true. A board that is
+// kept busy is waited for however long it takes; one that has stood still without coming to rest for
+// `board::MaxStuckTurnFrames` is stuck, and then this logs `stuckError` ({0} is the frame count) and gives false.
+Task<bool> UntilBoardRestsAsync(const IMechanicController* controller, const board::SettleState* settle,
+                                CancellationToken token, const char* stuckError);
+
 // Starts each round, refills the board from the queue after a move that merged nothing, and reports a dead board. It
 // hears `Start` before the other services of the round, which find the board built and the first cells on it.
 class MechanicController final : public IMechanicController, public Object {
@@ -56,6 +62,8 @@ class MechanicController final : public IMechanicController, public Object {
   // The one gate of the player's actions: shut from the moment the dead-board check finds no move left, while the
   // round waits for the player's decision, and once it is over.
   bool AcceptsActions() const override { return !_isRoundOver && !_isAwaitingDecision && !IsDeadBoardFound(); }
+  bool AcceptsNewActions() const override { return AcceptsActions() && !_isOutOfTime; }
+  void OnTimeUp() override;
 
   bool IsAwaitingDecision() const override { return _isAwaitingDecision; }
   void AwaitDecision() override { _isAwaitingDecision = true; }
@@ -79,11 +87,13 @@ class MechanicController final : public IMechanicController, public Object {
 
   void CheckDeadBoard();
   Task<> CheckDeadBoardAsync();
-  // A check is under way and the board is dead with nothing left to change it, so the check will report the loss.
+  // A check is under way and the board is dead with nothing left to change it, so the round will be lost.
   bool IsDeadBoardFound() const;
+  Task<> DecideTimeOutAsync();
 
   void OnBoosterUsed(const BoosterUsedEvent& /*use*/) { CheckDeadBoard(); }
   void OnRoundLost(const RoundLostEvent& /*loss*/) { _isLossReported = true; }
+  void OnRoundContinued(const RoundContinuedEvent& /*continued*/) { _isOutOfTime = false; }
   void OnRoundOver() { _isRoundOver = true; }
   void OnPause() { _isPaused = true; }
   void OnResume() { _isPaused = false; }
@@ -101,6 +111,8 @@ class MechanicController final : public IMechanicController, public Object {
   int _deadBoardChecks = 0;
   // The loss guard. A time-out sets it too, so that a board which fills up behind the offer is no second loss.
   bool _isLossReported = false;
+  // From the time-up until a continue. The round is lost once the board rests, unless it has been won by then.
+  bool _isOutOfTime = false;
   bool _isRoundOver = false;
   // Lost, and the player has not yet chosen to continue.
   bool _isAwaitingDecision = false;

@@ -52,10 +52,7 @@ class Timer : public BoardTest, ILimitSource {
   // The end of a continue is no event: the continue tells the timer itself.
   static constexpr CustomEventType ContinueOver = CustomEventType::Undefined;
 
-  Timer() {
-    _timer.Construct(_events, *this);
-    Record(CustomEventType::RoundLost, _losses);
-  }
+  Timer() { _timer.Construct(_events, *this, Round()); }
 
   const LimitBase* GetLimit() const override { return &_limit; }
 
@@ -86,10 +83,10 @@ class Timer : public BoardTest, ILimitSource {
 
   CoreTimer& _timer = *Spawn(R"({"CoreTimer": {}, "children": {"timerText": {"Label": {}}}})").Find<CoreTimer>();
   LimitBase _limit;
-  std::vector<RoundLostEvent> _losses;
 };
 
-TEST_F(Timer, CountsDownAndLosesTheRoundOnce) {
+// The round controller decides the round; the timer only says when the time is up.
+TEST_F(Timer, CountsDownAndTellsOnceThatTheTimeIsUp) {
   Begin(R"({"type": "Time", "timer": 6000})");
   EXPECT_EQ(Shown(), "100:00");
   RunFrames(1);
@@ -100,7 +97,9 @@ TEST_F(Timer, CountsDownAndLosesTheRoundOnce) {
   Continue(0);
   RunSeconds(1);
   EXPECT_EQ(Shown(), "00:00");
-  EXPECT_THAT(_losses, testing::ElementsAre(testing::FieldsAre(RoundLossReason::TimeOut)));
+  EXPECT_EQ(_timeUps, 1);
+  EXPECT_EQ(CountOf(CustomEventType::RoundLost), 0);
+  Send(CustomEventType::RoundLost);
   Continue(30);
   EXPECT_EQ(Shown(), "00:30");
   EXPECT_FALSE(Runs());

@@ -40,6 +40,8 @@ class BoardTest : public PlatformTest, public Object, IRoundController, IGoalPro
   // Runs until all is still, and expects every cell's view whole on its tile and no other cell view anywhere.
   void ComeToRest();
 
+  IRoundController& Round() { return *this; }
+
   // The names of the events since the last call, with a space between them.
   std::string TakeEvents();
   int CountOf(CustomEventType kind) const;
@@ -58,11 +60,14 @@ class BoardTest : public PlatformTest, public Object, IRoundController, IGoalPro
   CellAnimateService _animations;
   std::vector<int> _goalProgress;
   int _refillsLanded = 0;
+  int _timeUps = 0;
 
  private:
   void RegisterComponent(IComponent& /*component*/, ComponentType /*type*/) override {}
   std::uint64_t GetIdByCollider(const HexCollider& collider) const override;
   bool AcceptsActions() const override { return true; }
+  bool AcceptsNewActions() const override { return true; }
+  void OnTimeUp() override { ++_timeUps; }
   std::vector<int> SnapshotGoalProgresses() const override { return _goalProgress; }
   void RestoreProgresses(const std::vector<int>& values) override { _goalProgress = values; }
 

@@ -1,6 +1,8 @@
 #include "engine/ui/canvas_group.hpp"
 #include "mechanics/boosters/booster_executor.hpp"
+#include "mechanics/round/mechanic_controller.hpp"
 #include "play/support/trial_test.hpp"
+#include "playtest/monkey/invariants.hpp"
 #include "playtest/round/round_access.hpp"
 #include "playtest/visible_nodes.hpp"
 
@@ -107,40 +109,121 @@ TEST_F(ContinueTest, AChoiceOpenWhenTheTimeRunsOutIsDroppedUnpaid) {
   EXPECT_EQ(State()["boosters"]["RemoveOne"], 1);
 }
 
-TEST_F(ContinueTest, ACascadeThatWinsAfterTheTimeOutWithdrawsTheOffer) {
-  PlayTimed(R"([{"type": "Number", "targetCell": 128}])");
-  Do("cells 2,1=2 2,0=2 2,3=8 2,4=8 1,2=32 0,2=32 4,4=2");
-  WaitUntilSecondsLeft(0.2F);
-  Do("drag 4 4 2 2; wait 1.2");
-  EXPECT_EQ(State()["window"], nullptr);
-
-  Bus().DispatchEvent(CustomEventType::ContinueDeclined);
-  Do("settle");
-  EXPECT_THAT(Turns(), ElementsAre("RoundLost", "LevelComplete"));
-  EXPECT_EQ(State()["window"], "Win");
+// The cascade's drag, made at each of the last frames before the buzzer and at a few after it. A drag made in time
+// plays out and wins; one made later does nothing, and the round is lost. Never both: the round ends once.
+TEST_F(ContinueTest, ACascadeUnderWayAtTheBuzzerEndsTheRoundOnce) {
+  constexpr int kFramesBefore = 30;
+  constexpr int kFrames = kFramesBefore + 4;
+  const Json before = {{"2,1", 2}, {"2,0", 2}, {"0,4", 2}, {"3,3", 8}, {"4,3", 8}};
+  PlayTimed(R"([{"type": "Number", "targetCell": 32}])");
+  int won = 0;
+  for (int frames = 0; frames <= kFrames; ++frames) {
+    const std::string what = Format("dragged {0} frames before the buzzer", kFramesBefore - frames);
+    Do("play trial; cells 2,1=2 2,0=2 0,4=2 3,3=8 4,3=8; events");
+    WaitUntilSecondsLeft(kFramesBefore / kFramesPerSecond);
+    Do(Format("wait {0}", frames / kFramesPerSecond));
+    const bool isLate = State()["timer"] == 0;
+    {
+      const playtest::Invariants invariants(Driver());
+      EXPECT_NO_THROW(Do("drag 0 4 2 2; settle")) << what;
+    }
+    const bool isWon = State()["cells"] == Json({{"2,2", 32}});
+    won += isWon ? 1 : 0;
+    EXPECT_THAT(Turns(), ElementsAre(isWon ? "LevelComplete" : "RoundLost")) << what;
+    EXPECT_EQ(State()["window"], isWon ? "Win" : "Continue") << what;
+    if (!isWon) EXPECT_EQ(State()["cells"], before) << what;
+    if (isLate) EXPECT_FALSE(isWon) << what;
+  }
+  // The sweep straddles the buzzer, and the cascade outlasts it.
+  EXPECT_GT(won, 20);
+  EXPECT_LT(won, kFrames + 1);
 }
 
-TEST_F(ContinueTest, NothingMovesOrIsBoughtBetweenTheTimeOutAndTheDecision) {
-  PlayTimed(R"([{"type": "Number", "targetCell": 8}])");
-  Do("cells 2,1=2 2,0=2 0,0=2 4,4=16; set RemoveOne 1; set Coins 500");
-  // In the frame of the loss, before its window has come up.
-  const Subscription lateBooster = Bus().Subscribe(CustomEventType::RoundLost, [] {
-    playtest::RoundService<mechanics::IBoosterExecutor>().UseBoosterAsync(BoosterType::RemoveOne).Forget();
-  });
-  WaitUntilSecondsLeft(0.12F);
-  // The walk that would merge the three 2s arrives after the buzzer.
-  Do("events; tap 0 0; tap 2 2; settle");
+// A walk onto the last free tile, set off at each of the last frames before the buzzer, lands also after it. The full
+// board is then one loss, to the clock.
+TEST_F(ContinueTest, AWalkThatFillsTheBoardAfterTheBuzzerIsOneLossToTheClock) {
+  constexpr int kFrames = 20;
+  PlayTimed();
+  std::vector<RoundLossReason> reasons;
+  const Subscription losses = Bus().Subscribe<RoundLostEvent>(
+      CustomEventType::RoundLost, [&reasons](const RoundLostEvent& loss) { reasons.push_back(loss.Reason); });
+  int fullAtTheBuzzer = 0;
+  int late = 0;
+  for (int frames = 0; frames <= kFrames; ++frames) {
+    const std::string what = Format("tapped {0} frames before the buzzer", kFrames - frames);
+    Do("play trial");
+    CrowdBoard();
+    Do("queue 1; events");
+    reasons.clear();
+    WaitUntilSecondsLeft(kFrames / kFramesPerSecond);
+    Do(Format("wait {0}; tap 0 1; tap 0 0", frames / kFramesPerSecond));
+    const bool isMadeInTime = State()["timer"] > 0;
+    late += isMadeInTime ? 0 : 1;
+    Do("settle");
 
+    const bool isFull = CellCount() == 25;
+    EXPECT_THAT(Turns(), ElementsAre("RoundLost")) << what;
+    EXPECT_EQ(State()["window"], "Continue") << what;
+    if (isMadeInTime) EXPECT_TRUE(isFull) << what;
+    fullAtTheBuzzer += isFull && reasons == std::vector{RoundLossReason::TimeOut} ? 1 : 0;
+  }
+  EXPECT_GT(fullAtTheBuzzer, 0);
+  EXPECT_GT(late, 0);
+}
+
+// A walk made before the buzzer keeps the board busy past it, with the input open. Whatever is made then does nothing;
+// the walk lands, and the round is lost once the board has come to rest. Once the player has paid, the same action
+// acts.
+TEST_F(ContinueTest, NothingMadeBetweenTheBuzzerAndAContinueActs) {
+  const struct {
+    const char* Name;
+    const char* Action;
+    const char* Effect;
+  } kCases[] = {
+      {"a drag", "drag 4 4 3 4", "MovePerformed"},
+      {"a tap pair", "tap 4 4; tap 3 4", "MovePerformed"},
+      {"a booster", "tap RemoveFiveRandom", "BoosterUsed"},
+      {"a tile for sale", "tap 5 2", "ExtraSlotPurchased"},
+  };
+  Json level = Json::parse(kTileForSale);
+  level["limit"] = Json::parse(R"({"type": "Time", "timer": 10})");
+  PlayTrial(level.dump());
+  for (const auto& [name, action, effect] : kCases) {
+    SCOPED_TRACE(name);
+    Do("play trial; set Coins 500; set RemoveFiveRandom 1");
+    Do("cells 0,0=64 4,4=16 1,3=128 3,0=256 4,0=512 0,2=1024; events");
+    WaitUntilSecondsLeft(0.1F);
+    Do("tap 0 0; tap 4 2; wait 0.1");
+    ASSERT_EQ(State()["timer"], 0);
+    ASSERT_FALSE(playtest::RoundService<mechanics::IMechanicController>().IsBoardAtRest());
+    Do(Format("{0}; settle", action));
+
+    EXPECT_THAT(EventsAmong({"MovePerformed", "BoosterUsed", "ExtraSlotPurchased", "RoundLost"}),
+                ElementsAre("MovePerformed", "RoundLost"));
+    EXPECT_EQ(State()["window"], "Continue");
+    EXPECT_EQ(State()["cells"]["4,2"], 64);
+    EXPECT_EQ(State()["cells"]["4,4"], 16);
+    EXPECT_EQ(State()["boosters"]["RemoveFiveRandom"], 1);
+    EXPECT_EQ(State()["coins"], 500);
+    EXPECT_EQ(State()["tiles"], 25);
+
+    Do(Format("tap applyButton; settle; events; {0}; settle", action));
+    EXPECT_THAT(EventsAmong({effect}), ElementsAre(effect));
+  }
+}
+
+// A board that stands still without coming to rest does not hold up the decision after the buzzer: it gives up
+// waiting with an error, and the round is lost.
+TEST_F(ContinueTest, AStuckBoardDoesNotHoldUpTheTimeOut) {
+  PlayTimed();
+  playtest::RoundService<board::FieldComponent>().Settle().BeginSystemPass();
+  WaitUntilSecondsLeft(0);
+  Do("wait 4");
+  EXPECT_THAT(Turns(), testing::IsEmpty());
+  Do("wait 2");
+  EXPECT_EQ(_log.TakeErrors("[MechanicController] The board has stood still for 300 frames"), 1);
   EXPECT_THAT(Turns(), ElementsAre("RoundLost"));
-  EXPECT_THAT(Events(), testing::Not(testing::Contains("BoosterSelectionStarted")));
   EXPECT_EQ(State()["window"], "Continue");
-  EXPECT_EQ(State()["cells"], Json({{"2,1", 2}, {"2,0", 2}, {"0,0", 2}, {"4,4", 16}}));
-  EXPECT_EQ(State()["boosters"]["RemoveOne"], 1);
-  EXPECT_EQ(State()["coins"], 500);
-
-  // Once the player has paid, the board is theirs again.
-  Do("tap applyButton; settle; tap 0 0; tap 2 2; settle");
-  EXPECT_EQ(State()["window"], "Win");
 }
 
 // The board is full from the move on: nothing tapped during its refill, the dead-board check's pause or the loss that

@@ -234,9 +234,7 @@ TEST_F(RoundWindowsTest, TheContinueWindowShowsThePayingCurrencyAndStaysForASeco
   Lose(RoundLossReason::TimeOut);
   Do("settle");
   EXPECT_EQ(Heard({"LockInput", "UnlockInput"}), "");
-  Win();
-  Do("wait 0.5");
-  EXPECT_EQ(Front(), "Core");
+  EXPECT_EQ(Front(), "Continue");
 }
 
 TEST_F(RoundWindowsTest, AReplayStartsOnlyAfterEveryoneHasHeardTheGameOver) {
