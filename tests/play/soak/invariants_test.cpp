@@ -43,12 +43,17 @@ const Sabotage kSabotages[] = {
        Send(CustomEventType::LevelComplete);
        Send(CustomEventType::GameOver);
      }},
-    {"lost again before it was continued",
+    {"a round ended twice: RoundLost came after a loss, with no continue between",
      [] {
        for (int loss = 0; loss < 2; ++loss) {
          AppService<IEventManager>().DispatchEvent(CustomEventType::RoundLost,
                                                    RoundLostEvent{RoundLossReason::TimeOut});
        }
+     }},
+    {"a round ended twice: LevelComplete came after a loss, with no continue between",
+     [] {
+       AppService<IEventManager>().DispatchEvent(CustomEventType::RoundLost, RoundLostEvent{RoundLossReason::TimeOut});
+       Send(CustomEventType::LevelComplete);
      }},
     {"a round started that nobody asked for", [] { AppService<IStateMachine>().ChangeState<CoreState>().Forget(); }},
 };

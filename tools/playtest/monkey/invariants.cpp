@@ -89,8 +89,10 @@ void Invariants::OnEvent(CustomEventType kind) {
     _isLost = false;
   } else if (kind == LevelComplete || kind == GameOver || kind == RoundLost) {
     if (_isRoundOver) Break(Format("a round ended twice: {0} came after its end", kind));
-    // A loss stands until the player buys a continue.
-    if (kind == RoundLost && _isLost) Break("a round ended twice: it was lost again before it was continued");
+    // A loss stands until the player buys a continue: the round's only way on is the game over that ends the offer.
+    if (kind != GameOver && _isLost) {
+      Break(Format("a round ended twice: {0} came after a loss, with no continue between", kind));
+    }
     _isRoundOver = kind != RoundLost;
     _isLost = kind == RoundLost;
     _losses += kind == RoundLost ? 1 : 0;

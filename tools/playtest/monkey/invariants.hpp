@@ -20,7 +20,8 @@ struct BrokenInvariant : std::runtime_error {
 //  - No error is logged, and no balance is negative.
 //  - An idle board shows its model; see board_check.hpp.
 //  - Left alone for ten seconds, the game takes a move, a window's button or Play.
-//  - A round ends at most once, and every `Start` answers one decision of the player.
+//  - A round ends at most once: after a loss, only a continue lets it be won or lost again. Every `Start` answers one
+//    decision of the player.
 class Invariants : public Object {
  public:
   explicit Invariants(Driver& driver);
