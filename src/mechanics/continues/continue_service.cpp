@@ -123,7 +123,9 @@ Task<> ContinueService::ContinueAsync(RoundContinuedEvent purchase) {
       if (_timer) _timer->RestartAfterContinue();
     });
     if (purchase.Reason == RoundLossReason::BoardFull || IsDeadBoard(_field.Model())) {
-      while (!_controller.IsBoardAtRest()) co_await NextFrame();
+      co_await UntilBoardRestsAsync(&_controller, &_field.Settle(), _round.Token(),
+                                    "[ContinueService] The board has stood still for {0} frames without coming to "
+                                    "rest; the continue makes its room as the board stands.");
       if (!_controller.IsRoundOver()) co_await UseBonusBoosterAsync();
       if (_controller.IsRoundOver()) co_return;
       EnsureFreeCells();

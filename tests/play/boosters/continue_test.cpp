@@ -212,11 +212,13 @@ TEST_F(ContinueTest, NothingMadeBetweenTheBuzzerAndAContinueActs) {
   }
 }
 
-// A board that stands still without coming to rest does not hold up the decision after the buzzer: it gives up
-// waiting with an error, and the round is lost.
-TEST_F(ContinueTest, AStuckBoardDoesNotHoldUpTheTimeOut) {
+// A board that stands still without coming to rest holds up neither the decision after the buzzer nor a continue: each
+// gives up waiting with an error, and goes on.
+TEST_F(ContinueTest, AStuckBoardHoldsUpNeitherTheTimeOutNorTheContinue) {
+  const auto stick = [] { playtest::RoundService<board::FieldComponent>().Settle().BeginSystemPass(); };
+
   PlayTimed();
-  playtest::RoundService<board::FieldComponent>().Settle().BeginSystemPass();
+  stick();
   WaitUntilSecondsLeft(0);
   Do("wait 4");
   EXPECT_THAT(Turns(), testing::IsEmpty());
@@ -224,6 +226,19 @@ TEST_F(ContinueTest, AStuckBoardDoesNotHoldUpTheTimeOut) {
   EXPECT_EQ(_log.TakeErrors("[MechanicController] The board has stood still for 300 frames"), 1);
   EXPECT_THAT(Turns(), ElementsAre("RoundLost"));
   EXPECT_EQ(State()["window"], "Continue");
+
+  Do("play trial");
+  LoseByFullBoard();
+  stick();
+  const float left = State()["timer"];
+  Do("events; tap applyButton; wait 15");
+  EXPECT_EQ(_log.TakeErrors("[ContinueService] The board has stood still for 300 frames"), 1);
+  // The bonus waits for its turn on the same board, and gives up as well.
+  EXPECT_EQ(_log.TakeErrors("the action waiting for it is given up"), 1);
+  // The continue is over: the input is opened after it, and the clock runs again.
+  EXPECT_THAT(EventsAmong({"RoundContinued", "UnlockInput"}),
+              testing::ElementsAre(testing::_, "RoundContinued", "UnlockInput"));
+  EXPECT_LT(State()["timer"], left);
 }
 
 // The board is full from the move on: nothing tapped during its refill, the dead-board check's pause or the loss that
