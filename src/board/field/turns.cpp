@@ -11,14 +11,14 @@ class StuckFrames {
  public:
   explicit StuckFrames(const SettleState& settle) : _settle(settle), _holdsBegun(settle.HoldsBegun()) {}
 
-  // Gives whether the board is stuck now. `isMovingOn` says whether the waiter has moved on for its own reasons.
-  bool Count(bool isMovingOn, const char* what) {
+  // Gives whether the board is stuck now, having logged `stuckError`. `isMovingOn` says whether the waiter has moved on
+  // for its own reasons.
+  bool Count(bool isMovingOn, const char* stuckError) {
     isMovingOn |= _settle.HoldsBegun() != _holdsBegun;
     _holdsBegun = _settle.HoldsBegun();
     _frames = isMovingOn ? 0 : _frames + 1;
     if (_frames < MaxStuckTurnFrames) return false;
-    Log::Error("[FieldComponent] The board has stood still for {0} frames without settling; {1} is given up.",
-               MaxStuckTurnFrames, what);
+    Log::Error(stuckError, MaxStuckTurnFrames);
     return true;
   }
 
@@ -37,18 +37,22 @@ Task<std::optional<SettleState::Turn>> UntilTurnAsync(SettleState::Turn turn, Ca
   while (!settle.IsTurnOf(turn)) {
     co_await NextFrame();
     // Only the first action waits for the board; those behind it wait for their place.
-    if (stuck.Count(!settle.IsFirst(turn), "the action waiting for it")) co_return std::nullopt;
+    if (stuck.Count(!settle.IsFirst(turn),
+                    "[FieldComponent] The board has stood still for {0} frames without settling; the action waiting "
+                    "for it is given up.")) {
+      co_return std::nullopt;
+    }
   }
   co_return std::move(turn);
 }
 
 Task<bool> UntilReadyAsync(const SettleState* settle, SettleState::Waiter waiter, CancellationToken token,
-                           const char* what) {
+                           const char* stuckError) {
   co_await CancelWith(token);
   StuckFrames stuck(*settle);
   while (!settle->IsReadyFor(waiter)) {
     co_await NextFrame();
-    if (stuck.Count(false, what)) co_return false;
+    if (stuck.Count(false, stuckError)) co_return false;
   }
   co_return true;
 }

@@ -16,9 +16,9 @@ constexpr int MaxStuckTurnFrames = 300;
 // given up, with an error, and its place with it: this gives none.
 Task<std::optional<SettleState::Turn>> UntilTurnAsync(SettleState::Turn turn, CancellationToken token);
 
-// Waits like `UntilTurnAsync` for a board on which `isReady` holds, with the same limit, and gives whether it came.
-// `what` names the waiter in the error.
+// Waits like `UntilTurnAsync` for a board that is ready for `waiter`, with the same limit, and gives whether it came. A
+// stuck board logs `stuckError`, whose {0} is the number of frames.
 Task<bool> UntilReadyAsync(const SettleState* settle, SettleState::Waiter waiter, CancellationToken token,
-                           const char* what);
+                           const char* stuckError);
 
 }  // namespace hexfold::board

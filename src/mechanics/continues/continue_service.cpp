@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "board/field/turns.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/scope_guard.hpp"
 #include "engine/tasks/waits.hpp"
@@ -123,9 +124,9 @@ Task<> ContinueService::ContinueAsync(RoundContinuedEvent purchase) {
       if (_timer) _timer->RestartAfterContinue();
     });
     if (purchase.Reason == RoundLossReason::BoardFull || IsDeadBoard(_field.Model())) {
-      co_await UntilBoardRestsAsync(&_controller, &_field.Settle(), _round.Token(),
-                                    "[ContinueService] The board has stood still for {0} frames without coming to "
-                                    "rest; the continue makes its room as the board stands.");
+      co_await board::UntilReadyAsync(&_field.Settle(), board::SettleState::Waiter::Check, _round.Token(),
+                                      "[ContinueService] The board has stood still for {0} frames without coming to "
+                                      "rest; the continue makes its room as the board stands.");
       if (!_controller.IsRoundOver()) co_await UseBonusBoosterAsync();
       if (_controller.IsRoundOver()) co_return;
       EnsureFreeCells();

@@ -248,32 +248,14 @@ void MechanicController::OnTimeUp() {
 Task<> MechanicController::DecideTimeOutAsync() {
   co_await CancelWith(_round.Token());
   if (const Ref<board::FieldComponent> field = Field()) {
-    co_await UntilBoardRestsAsync(this, &field->Settle(), _round.Token(),
-                                  "[MechanicController] The board has stood still for {0} frames without coming to "
-                                  "rest after the time ran out; the round is decided as it stands.");
+    co_await board::UntilReadyAsync(&field->Settle(), board::SettleState::Waiter::Check, _round.Token(),
+                                    "[MechanicController] The board has stood still for {0} frames without coming to "
+                                    "rest after the time ran out; the round is decided as it stands.");
   }
   while (_isPaused) co_await NextFrame();
   if (_isLossReported || _isRoundOver) co_return;
   _isLossReported = true;
   _events.DispatchEvent(CustomEventType::RoundLost, RoundLostEvent{RoundLossReason::TimeOut});
-}
-
-Task<bool> UntilBoardRestsAsync(const IMechanicController* controller, const board::SettleState* settle,
-                                CancellationToken token, const char* stuckError) {
-  co_await CancelWith(token);
-  int stuckFrames = 0;
-  std::uint64_t holdsBegun = settle->HoldsBegun();
-  while (!controller->IsBoardAtRest()) {
-    co_await NextFrame();
-    const bool isMovingOn = settle->HoldsBegun() != holdsBegun;
-    holdsBegun = settle->HoldsBegun();
-    stuckFrames = isMovingOn ? 0 : stuckFrames + 1;
-    if (stuckFrames == board::MaxStuckTurnFrames) {
-      Log::Error(stuckError, board::MaxStuckTurnFrames);
-      co_return false;
-    }
-  }
-  co_return true;
 }
 
 }  // namespace hexfold::mechanics

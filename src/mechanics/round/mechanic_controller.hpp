@@ -36,12 +36,6 @@ class IMechanicController : public board::IRoundController {
   virtual bool EndDecision() = 0;
 };
 
-// Resumes in the first frame in which the board is at rest, at once if that is now, and gives true. A board that is
-// kept busy is waited for however long it takes; one that has stood still without coming to rest for
-// `board::MaxStuckTurnFrames` is stuck, and then this logs `stuckError` ({0} is the frame count) and gives false.
-Task<bool> UntilBoardRestsAsync(const IMechanicController* controller, const board::SettleState* settle,
-                                CancellationToken token, const char* stuckError);
-
 // Starts each round, refills the board from the queue after a move that merged nothing, and reports a dead board. It
 // hears `Start` before the other services of the round, which find the board built and the first cells on it.
 class MechanicController final : public IMechanicController, public Object {
