@@ -1,10 +1,19 @@
-// Actions made close together end as the same actions made one after the other, in the order made.
+// What the player does with actions made close together ends as the same actions made one after the other, in the
+// order made.
 //
-// A run starts from a random position, makes 2 to 4 actions with 0 to 72 frames between them, and settles. An action
-// is a move (a drag, or a tap on the cell and one on its target), a booster (its button, and a tap on its target when
-// it takes one) or a tap on a tile for sale. Then the same round starts again from the same position with the same
-// random numbers, and the same actions are made in the same order, each once the board has settled after the one
-// before. Both runs must take the same actions, in the same order, and end alike.
+// A run starts from a random position, with coins and boosters that differ from run to run, makes 2 to 4 actions with 0
+// to 72 frames between them, and settles. An action is a move (a drag, or a tap on the cell and one on its target), a
+// booster (its button, and a tap on its target when it takes one) or a tap on a tile for sale. Every gesture is noted
+// before the game reads it, and what the game read it as is noted from its signals and events.
+//
+// The oracle is what the player did, not what the game took. The same round starts again from the same position with
+// the same random numbers, and every gesture is made again in the order made, each once the board has settled after
+// the one before: a gesture that the game read as a move is made as that move, from its tile to its target, and any
+// other as the same taps on the same tiles. Only two kinds of gesture may be let go, and they are not made again: one
+// pressed or released under the board's input lock, and one on a cell whose move is under way, which the game read as
+// nothing. A gesture that the game lost otherwise takes effect one after the other, and the runs then differ. Both runs
+// must take the same moves, boosters and purchases in the same order, and end with the same cells, score, coins,
+// boosters and tiles.
 //
 // On levels with gravity, a move made while a pass waits lands before the pass, so a move made during a pass's wait in
 // the first run is made during that pass's wait in the second. Where a pass still begins after other moves in one run
@@ -12,7 +21,11 @@
 // move is owed. On levels with a pass after every move, where the cells end is not compared either.
 //
 // A run proves something only when one of its actions was made while the board was still busy with an earlier one,
-// so the test also fails when fewer than two runs in three have such an action.
+// and quick play with boosters only when a gesture on the board was made while a booster waited for its turn. So the
+// test also fails when fewer than two runs in three have the one, or fewer than one in four the other.
+//
+// Besides its own levels, it plays shipped ones with their shapes, tiles for sale and mechanics, but with refills that
+// never merge, goals out of reach and a clock that does not run out.
 //
 // HEXFOLD_OVERLAP_RUNS=N plays N runs on each level, HEXFOLD_OVERLAP_SEED=S starts from seed S, and
 // HEXFOLD_OVERLAP_LEVEL=name plays that level alone: scripts/soak overlap gives the long run.
@@ -20,14 +33,18 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <ranges>
+#include <set>
 #include <variant>
 
 #include "board/input/hex_input_controller.hpp"
 #include "engine/base/random.hpp"
+#include "engine/platform/content_folders.hpp"
 #include "foundation/values/boosters.hpp"
+#include "mechanics/boosters/booster_executor.hpp"
 #include "play/support/outcome.hpp"
 #include "play/tiles/tiles_test.hpp"
 #include "playtest/bot/board_moves.hpp"
@@ -39,17 +56,28 @@ constexpr int kSide = 5;
 // Refills are numbers that the cells of a position do not merge with. They are drawn with the round's random numbers,
 // which each run starts alike: a list dealt in turn would go on where the last round of the level left it.
 constexpr const char* kRefills = R"({"type": "Random", "minRandom": 128, "maxRandom": 2048})";
-// Two tiles for sale beside the board. The player has coins enough for both.
+constexpr const char* kOneRefill = R"({"thresholds": [{"maxFillPercent": 1, "spawnCount": 1}]})";
+// Two tiles for sale beside the board of the soak's own levels.
 constexpr OffsetCoord kForSale[] = {{5, 1}, {5, 3}};
 constexpr const char* kTilesForSale =
     R"([{"value": {"modificators": [{"cells": [[5, 1], [5, 3]], "costs": [120, 300]}]}}])";
-constexpr int kCoins = 1000;
-// More of each booster than a run can use, so that none is ever bought and the last undo is always there.
-constexpr int kBoosters = 5;
+// Each booster has a price, so that one that is not owned is bought, or refused when the coins do not suffice.
+constexpr const char* kBoosterPrices = R"({"variants": [{"entries": [
+    {"type": "Undo", "coinCosts": [40, 60, 80]}, {"type": "RemoveOne", "coinCosts": [40, 60, 80]},
+    {"type": "RemoveAllOfType", "coinCosts": [60, 90, 120]}, {"type": "RemoveFiveRandom", "coinCosts": [60, 90, 120]},
+    {"type": "UpgradeSelected", "coinCosts": [50, 75, 100]}]}]})";
+// A run has no coins, or enough for anything it does; it owns none of a booster, or more than it can use.
+constexpr int kCoinChoices[] = {0, 1000};
+constexpr int kBoosterChoices[] = {0, 5};
+// Far beyond what a run scores or merges, and a clock that outlasts it.
+constexpr int kGoalFactor = 1000;
+constexpr int kLongClockSeconds = 36000;
 
 struct SoakLevel {
   const char* Name;
-  const char* Patch;
+  // Onto the level: the soak's own are the trial level, the others are shipped.
+  const char* Patch = "{}";
+  bool IsShipped = false;
   // Moves per gravity pass; 0 without gravity.
   int PassEvery = 0;
   // The six tiles round 2,2 turn clockwise.
@@ -60,7 +88,8 @@ struct SoakLevel {
   bool HasBlockers = false;
 };
 
-// Every spawn of these comes at a turn, or is placed by the position, and never by chance over time.
+// Every spawn of these comes at a turn, or is placed by the position, and never by chance over time. The shipped ones
+// are those whose mechanics are all of that kind, once what they would place at random at the start is left out.
 const SoakLevel kLevels[] = {
     {.Name = "soak_plain", .Patch = "{}"},
     {.Name = "soak_whole_chain",
@@ -113,6 +142,18 @@ const SoakLevel kLevels[] = {
      .HasRing = true,
      .HasPromoters = true,
      .HasBlockers = true},
+    {.Name = "room_to_let", .IsShipped = true},
+    {.Name = "toll_bridge", .IsShipped = true},
+    {.Name = "tight_quarters", .IsShipped = true},
+    {.Name = "against_the_clock", .IsShipped = true},
+    {.Name = "rush_hour", .IsShipped = true},
+    {.Name = "whirlpool", .IsShipped = true},
+    {.Name = "fortress", .IsShipped = true},
+    {.Name = "grand_finale", .IsShipped = true},
+    {.Name = "black_diamond", .IsShipped = true, .PassEvery = 2},
+    {.Name = "rocket_launch", .IsShipped = true, .PassEvery = 3},
+    {.Name = "downhill", .IsShipped = true, .PassEvery = 3},
+    {.Name = "honeycomb", .IsShipped = true},
 };
 
 std::string KeyOf(OffsetCoord tile) { return Format("{0},{1}", tile.Col, tile.Row); }
@@ -120,6 +161,55 @@ std::string KeyOf(OffsetCoord tile) { return Format("{0},{1}", tile.Col, tile.Ro
 bool IsSame(const playtest::BoardMove& left, const playtest::BoardMove& right) {
   return left.From == right.From && left.To == right.To;
 }
+
+// The shipped level as the content has it.
+Json ReadShipped(std::string_view name) {
+  for (const std::filesystem::path& folder : FindContentFolders()) {
+    if (std::ifstream file(folder / "levels" / Format("{0}.json", name)); file) return Json::parse(file);
+  }
+  throw std::runtime_error(Format("no shipped level {0}", name));
+}
+
+// What is laid over a shipped level: refills that never merge, one at a time; goals far away; a clock that does not run
+// out; and nothing placed at random as the round starts, which `play` would place anew before each run.
+Json ShippedPatch(const Json& level) {
+  Json patch{{"spawner", Json::parse(kRefills)}, {"spawnRules", Json::parse(kOneRefill)}};
+  if (level.contains("limit")) patch["limit"] = {{"timer", kLongClockSeconds}};
+  patch["goals"] = level["goals"];
+  for (Json& goal : patch["goals"]) {
+    for (const char* target : {"targetScore", "requiredCount"}) {
+      if (goal.contains(target)) goal[target] = goal[target].get<int>() * kGoalFactor;
+    }
+  }
+  for (const char* mechanic : {"blockerConfig", "promoterConfig", "rankUpgraderConfigs", "multiplierConfigs"}) {
+    if (!level.contains(mechanic)) continue;
+    Json configs = level[mechanic];
+    for (Json& config : configs.is_array() ? configs : Json::array({configs})) {
+      if (config.contains("spawnModes")) std::erase(config["spawnModes"].get_ref<Json::array_t&>(), "RandomAtStart");
+      if (!configs.is_array()) configs = config;
+    }
+    patch[mechanic] = configs;
+  }
+  return patch;
+}
+
+// The tiles for sale that the level's modificators add.
+std::vector<OffsetCoord> TilesForSale(const Json& level) {
+  std::vector<OffsetCoord> tiles;
+  for (const Json& group : level.value("modificators", Json::array())) {
+    for (const Json& modificator : group["value"]["modificators"]) {
+      if (!modificator.contains("costs")) continue;
+      for (const Json& cell : modificator["cells"]) tiles.push_back({cell[0].get<int>(), cell[1].get<int>()});
+    }
+  }
+  return tiles;
+}
+
+// The tiles of a level's board, and its tiles for sale.
+struct Board {
+  std::vector<OffsetCoord> Tiles;
+  std::vector<OffsetCoord> ForSale;
+};
 
 // A move, made by a drag or by a tap on the cell and then one on its target.
 struct Move {
@@ -177,9 +267,13 @@ struct TimedAction {
 // Where a run starts, and what it does.
 struct Plan {
   const SoakLevel* Level = nullptr;
+  const Board* Tiles = nullptr;
   std::uint64_t Seed = 0;
   // For the `cells` command.
   std::string Cells;
+  // The coins, and the count of each booster.
+  int Coins = 0;
+  std::map<BoosterType, int> Boosters;
   // The tiles that hold a cell.
   std::vector<OffsetCoord> Occupied;
   std::vector<OffsetCoord> Promoters;
@@ -188,9 +282,15 @@ struct Plan {
   std::optional<playtest::BoardMove> Cascade;
   std::vector<TimedAction> Actions;
 
+  std::string Holdings() const {
+    std::string commands = Format("set Coins {0}", Coins);
+    for (const auto& [type, count] : Boosters) commands += Format("; set {0} {1}", type, count);
+    return commands;
+  }
+
   // HEXFOLD_OVERLAP_LEVEL=name HEXFOLD_OVERLAP_SEED=seed HEXFOLD_OVERLAP_RUNS=1 plays it again.
   std::string Reproduction() const {
-    std::string text = Format("level {0}, seed {1}: cells{2}", Level->Name, Seed, Cells);
+    std::string text = Format("level {0}, seed {1}: {2}; cells{3}", Level->Name, Seed, Holdings(), Cells);
     for (const OffsetCoord tile : Promoters) text += Format("; promoter on {0}", KeyOf(tile));
     for (const OffsetCoord tile : Upgraders) text += Format("; rank upgrader on {0}", KeyOf(tile));
     for (const TimedAction& action : Actions) {
@@ -225,15 +325,45 @@ struct Landing {
   std::optional<bool> HasMerged;
 };
 
-// Something that the game took from the player: a pair, a drop, a tap on a tile for sale or on a booster, or a tap
-// that answers a booster's choice; as playtest's commands, and with what the board was doing for the actions before.
-struct Input {
+// What the game read a gesture as.
+enum class Read { Unread, Nothing, Move, Selection, PickUpLetGo, Purchase, Answer, Booster };
+
+// Why the game let a gesture go, if it did.
+enum class LetGo { No, UnderLock, OnMovingCell };
+
+// A gesture of the player, noted before the game reads it: a press on a tile and its release, or a tap on a booster.
+struct Gesture {
+  // As playtest's commands.
   std::string Script;
-  Phase During = Phase::Rest;
-  // A move is made again as the game took it, from its tile to its target, however taps on those tiles would read on
-  // the board of the other run.
-  std::optional<playtest::BoardMove> Move;
+  std::optional<BoosterType> Booster;
+  OffsetCoord Pressed;
+  OffsetCoord Released;
   bool IsDrag = false;
+  bool IsReleased = false;
+  // Pressed on the tile that a move under way sets off from or goes to.
+  bool IsOnMovingCell = false;
+  bool IsUnderLock = false;
+  // Made on the board while a booster waited for its turn.
+  bool IsWhileBoosterWaits = false;
+  Read As = Read::Unread;
+  std::string What;
+  // A move is made again as the game read it, from its tile to its target, however taps on those tiles would read on
+  // the board of the other run; with what the board was doing for the actions before as it was raised.
+  std::optional<playtest::BoardMove> Move;
+  Phase During = Phase::Rest;
+
+  bool IsOnBoard() const { return !Booster.has_value(); }
+  LetGo Let() const {
+    if (IsUnderLock) return LetGo::UnderLock;
+    const bool isNothing = As == Read::Unread || As == Read::Nothing || As == Read::PickUpLetGo;
+    return IsOnMovingCell && isNothing ? LetGo::OnMovingCell : LetGo::No;
+  }
+  std::string Described() const {
+    if (IsUnderLock) return Script + " (let go: under the input lock)";
+    const std::string what = As == Read::Unread ? "nothing" : What;
+    return Format("{0} ({1}{2})", Script, what,
+                  Let() == LetGo::OnMovingCell ? ", on a cell whose move was under way" : "");
+  }
 };
 
 // What one run did and ended with.
@@ -249,8 +379,10 @@ struct Played {
   std::string Order;
   // For each action, what the board was doing when it was made.
   std::vector<Phase> Made;
-  // What the game took from the player, in the order in which it did, for the run one after the other.
-  std::vector<Input> Inputs;
+  // Every gesture in the order made, and what the game read it as.
+  std::vector<Gesture> Gestures;
+  // What the game read that matched no gesture.
+  std::vector<std::string> Unmatched;
   Outcome Result;
 };
 
@@ -293,39 +425,57 @@ class OverlappingMovesSoak : public TilesTest {
   void LaunchLevels() {
     Json catalogue = Json::parse(R"({"levelGeometry": "trial_layout", "segmentSets": [{"levels": ["trial"]}]})");
     for (const SoakLevel& level : kLevels) {
-      Json patch = Json::parse(level.Patch);
-      patch["spawner"] = Json::parse(kRefills);
-      patch["modificators"] = Json::parse(kTilesForSale);
-      if (level.HasRing) {
-        patch["conveyors"] = Json::parse(R"([{"cells": [{"coord": [2, 1]}, {"coord": [3, 2]}, {"coord": [3, 3]},
-                                                        {"coord": [2, 3]}, {"coord": [1, 3]}, {"coord": [1, 2]}]}])");
+      if (level.IsShipped) {
+        const Json shipped = ReadShipped(level.Name);
+        Overlay(Format("levels/{0}.json", level.Name), ShippedPatch(shipped).dump());
+        _boards[level.Name].ForSale = TilesForSale(shipped);
+      } else {
+        Json patch = Json::parse(level.Patch);
+        patch["spawner"] = Json::parse(kRefills);
+        patch["modificators"] = Json::parse(kTilesForSale);
+        if (level.HasRing) {
+          patch["conveyors"] = Json::parse(R"([{"cells": [{"coord": [2, 1]}, {"coord": [3, 2]}, {"coord": [3, 3]},
+                                                          {"coord": [2, 3]}, {"coord": [1, 3]}, {"coord": [1, 2]}]}])");
+        }
+        SetLevel(patch.dump(), level.Name);
+        _boards[level.Name].ForSale.assign(std::begin(kForSale), std::end(kForSale));
       }
-      SetLevel(patch.dump(), level.Name);
       catalogue["segmentSets"][0]["levels"].push_back(level.Name);
     }
     Overlay("settings/LevelsData.json", catalogue.dump());
+    Overlay("settings/BoosterInventoryConfigSet.json", kBoosterPrices);
     Launch();
     // Each action reads what the board was doing at the start of the frame in which its deciding input arrives.
     Driver().FrameStarting.Add(&_frames, [this] {
       if (!playtest::IsRoundOnScreen()) return;
       _phaseOfFrame = PhaseNow();
+      if (_phaseOfFrame == Phase::Rest) _movesUnderWay.clear();
     });
   }
 
+  // The level's tiles, read from its board the first time.
+  const Board& BoardOf(const SoakLevel& level) {
+    Board& board = _boards[level.Name];
+    if (board.Tiles.empty()) {
+      Do(Format("play {0}", level.Name));
+      for (const auto& [tile, view] : Field().Model().CellsEmpty) board.Tiles.push_back(tile);
+      std::ranges::sort(board.Tiles);
+    }
+    return board;
+  }
+
   // A few small numbers, so that moves have room and merges are common. Every other position also lays a cascade: a
-  // free tile between two 2s and two 8s, and a third 2 to move there.
-  static Plan ChoosePosition(const SoakLevel& level, std::uint64_t seed) {
+  // free tile between two 2s and two 8s, and a third 2 to move there. The coins and boosters differ from run to run.
+  static Plan ChoosePosition(const SoakLevel& level, const Board& board, std::uint64_t seed) {
     // Each level has positions of its own.
     Random random(seed * std::size(kLevels) + static_cast<std::uint64_t>(&level - kLevels));
-    Plan run{.Level = &level, .Seed = seed};
-    std::vector<OffsetCoord> tiles;
-    for (int col = 0; col < kSide; ++col) {
-      for (int row = 0; row < kSide; ++row) tiles.push_back({col, row});
-    }
+    Plan run{.Level = &level, .Tiles = &board, .Seed = seed};
+    std::vector<OffsetCoord> tiles = board.Tiles;
     random.Shuffle(tiles);
     std::map<OffsetCoord, int> numbers;
-    const auto isFree = [&numbers](OffsetCoord tile) {
-      return tile.Col >= 0 && tile.Col < kSide && tile.Row >= 0 && tile.Row < kSide && !numbers.contains(tile);
+    const std::set<OffsetCoord> onBoard(board.Tiles.begin(), board.Tiles.end());
+    const auto isFree = [&numbers, &onBoard](OffsetCoord tile) {
+      return onBoard.contains(tile) && !numbers.contains(tile);
     };
     if (random.Range(0, 2) == 0) {
       const OffsetCoord center = tiles.back();
@@ -360,13 +510,17 @@ class OverlappingMovesSoak : public TilesTest {
     random.Shuffle(occupied);
     if (level.HasPromoters) run.Promoters.assign(occupied.begin(), occupied.begin() + random.Range(1, 3));
     if (level.HasUpgraders) run.Upgraders.assign(occupied.end() - random.Range(1, 3), occupied.end());
+    run.Coins = random.Pick(kCoinChoices);
+    for (const Enumerator& type : Enumerators(BoosterType{})) {
+      run.Boosters[static_cast<BoosterType>(type.Value)] = random.Pick(kBoosterChoices);
+    }
     return run;
   }
 
   // Starts the run's round again from its position, with the same random numbers.
   void Restart(const Plan& run) {
     // The queue that `play` deals was drawn before the random numbers are set.
-    Do(Format("play {0}; cells{1}; queue 128; {2}", run.Level->Name, run.Cells, SetHoldings(kCoins, kBoosters)));
+    Do(Format("play {0}; cells{1}; queue 128; {2}", run.Level->Name, run.Cells, run.Holdings()));
     for (const OffsetCoord tile : run.Promoters) Field().Promoters().PlacePromoter(tile);
     for (const OffsetCoord tile : run.Upgraders) Field().RankUpgraders().PlaceRankUpgrader(tile, 1);
     Do("settle; events");
@@ -429,8 +583,8 @@ class OverlappingMovesSoak : public TilesTest {
     return booster;
   }
 
-  // Half of the later actions are moves, and the rest boosters and purchases. Mostly they come within a walk, a
-  // cascade's pause or a refill's drop; now and then as late as a split or a ring's turn.
+  // Two in five of the later actions are moves, as many boosters, and the rest purchases. Mostly they come within a
+  // walk, a cascade's pause or a refill's drop; now and then as late as a split or a ring's turn.
   static bool ChooseActions(Plan& run, Random& random) {
     const Choices choices = FindChoices();
     if (choices.Moves.empty()) return false;
@@ -439,8 +593,8 @@ class OverlappingMovesSoak : public TilesTest {
       const int frames = random.Range(0, 4) > 0 ? random.Range(0, 21) : random.Range(21, 73);
       const int kind = random.Range(0, 10);
       std::optional<Action> action;
-      if (kind < 5) action = ChooseLaterMove(run, choices, random);
-      if (kind >= 8) action = Purchase{random.Pick(kForSale)};
+      if (kind < 4) action = ChooseLaterMove(run, choices, random);
+      if (kind >= 8 && !run.Tiles->ForSale.empty()) action = Purchase{random.Pick(run.Tiles->ForSale)};
       if (!action) action = ChooseBooster(run, random);
       run.Actions.push_back({frames, *action});
     }
@@ -451,14 +605,14 @@ class OverlappingMovesSoak : public TilesTest {
   // as the action begins, what its own first tap sets off, say a choice left open before, does not count.
   Phase Make(const Action& action) {
     const bool beganAtRest = PhaseNow() == Phase::Rest;
-    const Phase made = Gesture(action);
+    const Phase made = MakeGestures(action);
     return beganAtRest ? Phase::Rest : made;
   }
 
   // Makes the action, and gives what the board was doing when its deciding input came: a drop's release, a pair's
   // second tap, the tap on a booster or on a tile for sale. Taps on the board wait for any lock to lift, as a player
   // would.
-  Phase Gesture(const Action& action) {
+  Phase MakeGestures(const Action& action) {
     AwaitUnlocked(playtest::RoundService<board::HexInputController2D>());
     if (const auto* move = std::get_if<Move>(&action)) {
       if (move->IsDrag) {
@@ -474,74 +628,213 @@ class OverlappingMovesSoak : public TilesTest {
       return _phaseOfFrame;
     }
     const auto& booster = std::get<BoosterTap>(action);
-    Note({Format("tap {0}", booster.Type), PhaseNow()});
-    playtest::TapNode(Driver(), Format("{0}", booster.Type));
+    TapBooster(booster.Type);
     const Phase made = _phaseOfFrame;
     if (booster.Target) Press(*booster.Target);
     return made;
   }
 
-  // A tap, or with `dragTo` a drag, as playtest makes them. A release that answers a booster's choice is noted here,
-  // since the game raises nothing for it; it does only if no lock let go of the press, and if it was not let go as a
-  // hold began.
+  // Notes the tap on the booster's button before making it. A booster tapped on a board at rest has its turn at once,
+  // so if nothing has come of it by then, the game read it as nothing: a booster of another kind during a choice.
+  void TapBooster(BoosterType type) {
+    Note({.Script = Format("tap {0}", type), .Booster = type});
+    playtest::TapNode(Driver(), Format("{0}", type));
+    if (_gestures == nullptr || PhaseNow() != Phase::Rest) return;
+    if (Gesture& gesture = _gestures->back(); gesture.As == Read::Unread) {
+      gesture.As = Read::Nothing;
+      gesture.What = "nothing";
+    }
+  }
+
+  // A tap, or with `dragTo` a drag, as playtest makes them, noted before the game reads it. A lock lets go of a press
+  // made under it, and of one under way when it comes: the input reads the pointer before the frame's work runs, so
+  // the lock as the frame begins is the lock that the input sees.
   void Press(OffsetCoord tile, std::optional<OffsetCoord> dragTo = std::nullopt) {
     constexpr int kDragFrames = 4;
-    const auto& input = playtest::RoundService<board::HexInputController2D>();
-    const auto isAnswering = [&input] { return input.IsBoosterSelectionMode() && !input.IsBlocked(); };
+    auto& input = playtest::RoundService<board::HexInputController2D>();
     const Vec2 start = playtest::ScreenPointOf(tile);
     const Vec2 end = playtest::ScreenPointOf(dragTo.value_or(tile));
-    bool isAnswer = isAnswering();
+    const OffsetCoord at = dragTo.value_or(tile);
+    Gesture made{.Script = dragTo ? Format("drag {0} {1} {2} {3}", tile.Col, tile.Row, at.Col, at.Row)
+                                  : Format("tap {0} {1}", tile.Col, tile.Row),
+                 .Pressed = tile,
+                 .Released = at,
+                 .IsDrag = dragTo.has_value()};
+    made.IsOnMovingCell = IsMovingCellOn(tile);
+    Note(std::move(made));
+    const std::size_t index = _gestures != nullptr ? _gestures->size() - 1 : 0;
+    const int pressesBefore = _pressesRead;
+    bool isLocked = false;
     {
-      const Subscription lock = Bus().Subscribe(CustomEventType::LockInput, [&isAnswer] { isAnswer = false; });
+      const Subscription lock = Bus().Subscribe(CustomEventType::LockInput, [&isLocked] { isLocked = true; });
       Driver().Finger(PointerAction::Press, start);
       Driver().Step();
+      isLocked |= _pressesRead == pressesBefore;
       for (int frame = 1; dragTo && frame <= kDragFrames; ++frame) {
         Driver().Finger(PointerAction::Move, Lerp(start, end, static_cast<float>(frame) / kDragFrames));
         Driver().Step();
       }
     }
-    if (isAnswer && isAnswering()) {
-      const OffsetCoord at = dragTo.value_or(tile);
-      Note({Format("tap {0} {1}", at.Col, at.Row), PhaseNow()});
+    isLocked |= input.IsBlocked();
+    if (_gestures != nullptr) {
+      Gesture& gesture = (*_gestures)[index];
+      gesture.IsUnderLock = isLocked;
+      gesture.IsReleased = true;
+      gesture.IsWhileBoosterWaits = IsBoosterWaiting();
     }
     Driver().Finger(PointerAction::Release, end);
     Driver().Step();
   }
 
-  // Notes what the game takes from the board's input. A lock, as a cascade's steps and a gravity pass's shift set it,
-  // lets go of a press or a selection under way, and then nothing comes of it; taps made while a booster that acts at
-  // once waits move nothing. Those made while one waits to ask for a target answer its choice, whatever they turn out
-  // to be.
+  // The tile is where a move under way sets off from or goes to, or its cell is shown elsewhere or not at all: it
+  // walks, or it is half of a split that has not flown out yet.
+  bool IsMovingCellOn(OffsetCoord tile) const {
+    if (std::ranges::any_of(_movesUnderWay,
+                            [tile](const playtest::BoardMove& move) { return move.From == tile || move.To == tile; })) {
+      return true;
+    }
+    const ICellEntity* cell = Field().Model().CellAt(tile);
+    if (cell == nullptr) return false;
+    const Node& view = cell->Entity();
+    const float step = glm::distance(Field().CoordToWorldPosition({0, 0}), Field().CoordToWorldPosition({0, 1}));
+    return !view.IsActiveInHierarchy() ||
+           glm::distance(view.WorldPosition(), Field().CoordToWorldPosition(tile)) > 0.01F * step;
+  }
+
+  // A booster tapped while the board was busy waits for its turn until something comes of it.
+  bool IsBoosterWaiting() const {
+    return PhaseNow() != Phase::Rest && std::ranges::any_of(*_gestures, [](const Gesture& gesture) {
+             return !gesture.IsOnBoard() && gesture.As == Read::Unread;
+           });
+  }
+
+  // Notes what the game reads each gesture as, from the input's signals and the bus. The game reads gestures in the
+  // order made: at once, or in their turns when they waited behind a booster. So what it reads is the first gesture not
+  // yet read that it can be, and those before it were read as nothing: a deselection, say, or a target that the choice
+  // turned away.
   class Recorder {
    public:
-    Recorder(OverlappingMovesSoak& soak, std::vector<Input>& inputs) : _soak(soak) {
+    Recorder(OverlappingMovesSoak& soak, Played& played)
+        : _soak(soak),
+          _played(played),
+          // Only the board's selection of a cell sends it.
+          _selected(Bus().Subscribe(CustomEventType::SelectCell, [this] { ++_selections; })),
+          _started(Bus().Subscribe<BoosterSelectionStartedEvent>(
+              CustomEventType::BoosterSelectionStarted,
+              [this](const BoosterSelectionStartedEvent& started) {
+                _choice = started.Type;
+                ReadBooster(started.Type, Format("{0}: its choice opened", started.Type));
+              })),
+          // A booster that acts at once is used in its turn; one that takes a target, by the answer to its choice.
+          _used(Bus().Subscribe<BoosterUsedEvent>(CustomEventType::BoosterUsed,
+                                                  [this](const BoosterUsedEvent& use) {
+                                                    const std::string what = Format("{0} used", use.Type);
+                                                    if (!NeedsTarget(use.Type)) {
+                                                      ReadBooster(use.Type, what);
+                                                      return;
+                                                    }
+                                                    _choice.reset();
+                                                    ReadBoard([](const Gesture&) { return true; }, Read::Answer, what);
+                                                  })),
+          _landed(Bus().Subscribe<MovePerformedEvent>(CustomEventType::MovePerformed,
+                                                      [&soak](const MovePerformedEvent& move) {
+                                                        auto& underWay = soak._movesUnderWay;
+                                                        const auto landed = std::ranges::find_if(
+                                                            underWay, [&move](const playtest::BoardMove& made) {
+                                                              return made.From == move.From && made.To == move.To;
+                                                            });
+                                                        if (landed != underWay.end()) underWay.erase(landed);
+                                                      })),
+          // By a second tap on its booster, or by an answer that cannot be paid for.
+          _cancelled(Bus().Subscribe(CustomEventType::BoosterSelectionCancelled, [this] {
+            if (!_choice) return;
+            const BoosterType type = *std::exchange(_choice, std::nullopt);
+            const std::string what = Format("{0}: its choice ended unpaid", type);
+            const auto ends = [type](const Gesture& made) { return made.IsOnBoard() || made.Booster == type; };
+            if (ReadFirst(ends, Read::Answer, what) == nullptr) _played.Unmatched.push_back(what);
+          })) {
       auto& input = playtest::RoundService<board::HexInputController2D>();
-      soak._inputs = &inputs;
-      // What an answer does in its turn, once the choice has closed, is the answer's: it was noted as made.
-      const auto isAnswer = [&input] { return input.IsBoosterSelectionMode(); };
-      input.OnPairSelected.Add(&_listener, [this, isAnswer](HexCollider& from, HexCollider& to) {
-        if (!isAnswer()) NoteMove(from, to, false);
-      });
-      input.OnDrop.Add(&_listener, [this, isAnswer](HexCollider& from, HexCollider& to) {
-        if (!isAnswer()) NoteMove(from, to, true);
-      });
-      input.OnSelect.Add(&_listener, [this, isAnswer](HexCollider& tile) {
-        if (isAnswer()) return;
-        if (const OffsetCoord at = TileOf(tile); std::ranges::find(kForSale, at) != std::end(kForSale)) {
-          _soak.Note({Format("tap {0} {1}", at.Col, at.Row), _soak._phaseOfFrame});
-        }
-      });
+      soak._gestures = &played.Gestures;
+      soak._movesUnderWay.clear();
+      input.OnAnyPress.Add(&_listener, [&soak] { ++soak._pressesRead; });
+      input.OnPairSelected.Add(&_listener, [this](HexCollider& from, HexCollider& to) { NoteMove(from, to, false); });
+      input.OnDrop.Add(&_listener, [this](HexCollider& from, HexCollider& to) { NoteMove(from, to, true); });
+      input.OnSelect.Add(&_listener, [this](HexCollider& tile) { NoteSelect(TileOf(tile)); });
+      playtest::RoundService<mechanics::IBoosterExecutor>().Refused.Add(
+          &_listener, [this](BoosterType type, mechanics::BoosterRefusal refusal) {
+            ReadBooster(type, Format(refusal == mechanics::BoosterRefusal::Unusable ? "{0} refused: of no use now"
+                                                                                    : "{0} refused: too dear",
+                                     type));
+          });
     }
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
-    ~Recorder() { _soak._inputs = nullptr; }
+    ~Recorder() {
+      _soak._gestures = nullptr;
+      for (Gesture& gesture : _played.Gestures) {
+        if (gesture.As == Read::Unread) gesture.What = "nothing";
+      }
+    }
 
    private:
-    void NoteMove(const HexCollider& from, const HexCollider& to, bool isDrag) {
-      const playtest::BoardMove move{TileOf(from), TileOf(to)};
-      const auto [a, b] = move;
-      _soak.Note({Format(isDrag ? "drag {0} {1} {2} {3}" : "pair {0} {1} {2} {3}", a.Col, a.Row, b.Col, b.Row),
-                  _soak._phaseOfFrame, move, isDrag});
+    void NoteMove(const HexCollider& fromCollider, const HexCollider& toCollider, bool isDrag) {
+      const playtest::BoardMove move{TileOf(fromCollider), TileOf(toCollider)};
+      const auto fits = [&move, isDrag](const Gesture& made) {
+        return made.IsDrag == isDrag && made.Released == move.To && (!isDrag || made.Pressed == move.From);
+      };
+      const std::string what =
+          Format(isDrag ? "a drop from {0} to {1}" : "a pair from {0} to {1}", KeyOf(move.From), KeyOf(move.To));
+      if (Gesture* gesture = ReadBoard(fits, Read::Move, what)) {
+        gesture->Move = move;
+        gesture->During = _soak._phaseOfFrame;
+      }
+      _soak._movesUnderWay.push_back(move);
+    }
+
+    // The input selects any tile tapped; the board picks up only a cell that it may move, and buys a tile for sale.
+    void NoteSelect(OffsetCoord tile) {
+      const bool isPickedUp = std::exchange(_selectionsSeen, _selections) != _selections;
+      const auto isTap = [tile](const Gesture& made) { return !made.IsDrag && made.Released == tile; };
+      if (!Field().Model().CellsEmpty.Contains(tile)) {
+        ReadBoard(isTap, Read::Purchase, Format("a purchase of {0}", KeyOf(tile)));
+      } else if (Field().Model().CellAt(tile) == nullptr) {
+        ReadBoard(isTap, Read::Nothing, Format("nothing: {0} is empty", KeyOf(tile)));
+      } else if (isPickedUp) {
+        ReadBoard(isTap, Read::Selection, Format("a selection of {0}", KeyOf(tile)));
+      } else {
+        ReadBoard(isTap, Read::PickUpLetGo, Format("a pick-up of {0} let go", KeyOf(tile)));
+      }
+    }
+
+    void ReadBooster(BoosterType type, const std::string& what) {
+      if (ReadFirst([type](const Gesture& made) { return made.Booster == type; }, Read::Booster, what) == nullptr) {
+        _played.Unmatched.push_back(what);
+      }
+    }
+
+    template <class Fits>
+    Gesture* ReadBoard(const Fits& fits, Read as, const std::string& what) {
+      Gesture* gesture = ReadFirst([&fits](const Gesture& made) { return made.IsOnBoard() && fits(made); }, as, what);
+      if (gesture == nullptr) _played.Unmatched.push_back(what);
+      return gesture;
+    }
+
+    template <class Fits>
+    Gesture* ReadFirst(const Fits& fits, Read as, const std::string& what) {
+      const auto isOpen = [](const Gesture& made) {
+        return made.As == Read::Unread && !made.IsUnderLock && (made.IsReleased || !made.IsOnBoard());
+      };
+      const auto found =
+          std::ranges::find_if(_played.Gestures, [&](const Gesture& made) { return isOpen(made) && fits(made); });
+      if (found == _played.Gestures.end()) return nullptr;
+      for (Gesture& before : std::ranges::subrange(_played.Gestures.begin(), found)) {
+        if (!isOpen(before)) continue;
+        before.As = Read::Nothing;
+        before.What = "nothing";
+      }
+      found->As = as;
+      found->What = what;
+      return &*found;
     }
 
     static OffsetCoord TileOf(const HexCollider& collider) {
@@ -549,12 +842,21 @@ class OverlappingMovesSoak : public TilesTest {
     }
 
     OverlappingMovesSoak& _soak;
+    Played& _played;
+    int _selections = 0;
+    int _selectionsSeen = 0;
+    std::optional<BoosterType> _choice;
+    Subscription _selected;
+    Subscription _started;
+    Subscription _used;
+    Subscription _landed;
+    Subscription _cancelled;
     Object _listener;
   };
 
   // Into the record of the run under way, if one is being recorded.
-  void Note(Input input) {
-    if (_inputs != nullptr) _inputs->push_back(std::move(input));
+  void Note(Gesture gesture) {
+    if (_gestures != nullptr) _gestures->push_back(std::move(gesture));
   }
 
   void AwaitUnlocked(const board::HexInputController2D& input) {
@@ -656,7 +958,7 @@ class OverlappingMovesSoak : public TilesTest {
     Json state;
     {
       Tally tally(played, Driver());
-      const Recorder recorder(*this, played.Inputs);
+      const Recorder recorder(*this, played);
       for (const TimedAction& action : run.Actions) {
         for (int frame = 0; frame < action.Frames; ++frame) Driver().Step();
         played.Made.push_back(Make(action.What));
@@ -688,24 +990,26 @@ class OverlappingMovesSoak : public TilesTest {
     for (int frame = 0; frame < kMostFrames && PhaseNow() != Phase::PassWait; ++frame) Driver().Step();
   }
 
-  // The same actions one after the other, each once the board has settled; a move made while a gravity pass waited
-  // in the quick run is made during that pass's wait.
+  // The same gestures one after the other, each once the board has settled, but those that the game may let go: a
+  // move as the game read it, and any other as the same taps. A move made while a gravity pass waited in the quick run
+  // is made during that pass's wait.
   Played PlayInTurn(const Plan& run, const Played& quick) {
     Restart(run);
     Played played;
     Json state;
     {
       Tally tally(played, Driver());
-      for (const Input& input : quick.Inputs) {
-        if (input.Move && input.During == Phase::PassWait) {
+      for (const Gesture& gesture : quick.Gestures) {
+        if (gesture.Let() != LetGo::No) continue;
+        if (gesture.Move && gesture.During == Phase::PassWait) {
           AwaitPassWait();
         } else {
           Do("settle");
         }
-        if (input.Move) {
-          MakeAgain(*input.Move, input.IsDrag);
+        if (gesture.Move) {
+          MakeAgain(*gesture.Move, gesture.IsDrag);
         } else {
-          Do(input.Script);
+          Do(gesture.Script);
         }
       }
       state = Finish(played);
@@ -717,16 +1021,23 @@ class OverlappingMovesSoak : public TilesTest {
   struct Figures {
     int Played = 0;
     int Waited = 0;
+    int BoosterWaited = 0;
     int Shifted = 0;
     int Failed = 0;
+    // The gestures that the game let go, by why.
+    int UnderLock = 0;
+    int OnMovingCell = 0;
     // The actions after the first of each run, by what the board was doing when they were made.
     std::array<int, std::size(kPhaseNames)> Made{};
 
     Figures& operator+=(const Figures& other) {
       Played += other.Played;
       Waited += other.Waited;
+      BoosterWaited += other.BoosterWaited;
       Shifted += other.Shifted;
       Failed += other.Failed;
+      UnderLock += other.UnderLock;
+      OnMovingCell += other.OnMovingCell;
       for (std::size_t phase = 0; phase < Made.size(); ++phase) Made[phase] += other.Made[phase];
       return *this;
     }
@@ -742,6 +1053,10 @@ class OverlappingMovesSoak : public TilesTest {
       phases += Format("{0}{1} {2}", phase > 0 ? ", " : "", kPhaseNames[phase], figures.Made[phase]);
     }
     std::cout << Format("{0}: later actions were made during {1}\n", what, phases);
+    std::cout << Format(
+        "{0}: {1} runs with a gesture on the board made while a booster waited; gestures let go: {2} under the input "
+        "lock, {3} on a cell whose move was under way\n",
+        what, figures.BoosterWaited, figures.UnderLock, figures.OnMovingCell);
   }
 
   // Lists what differs, as a line for each, or nothing. Where a pass has shifted the cells under later actions, only
@@ -764,8 +1079,19 @@ class OverlappingMovesSoak : public TilesTest {
     return text;
   }
 
+  // A pick-up that the game let go on a cell that no move had under way is let go for no reason that the game has.
+  static std::string LostGestures(const Played& quick) {
+    std::string text;
+    for (const Gesture& gesture : quick.Gestures) {
+      if (gesture.As == Read::PickUpLetGo && gesture.Let() == LetGo::No) {
+        text += Format("\n  let go with no move under way: {0}", gesture.Script);
+      }
+    }
+    return text;
+  }
+
   void PlayRun(const SoakLevel& level, std::uint64_t seed, Figures& figures) {
-    Plan run = ChoosePosition(level, seed);
+    Plan run = ChoosePosition(level, BoardOf(level), seed);
     Restart(run);
     Random random(seed ^ 0x9e3779b97f4a7c15ULL);
     if (!ChooseActions(run, random)) return;
@@ -775,22 +1101,33 @@ class OverlappingMovesSoak : public TilesTest {
     const Played inTurn = PlayInTurn(run, quick);
     for (const Phase phase : quick.Made | std::views::drop(1)) ++figures.Made[static_cast<std::size_t>(phase)];
     if (HasWaited(quick)) ++figures.Waited;
+    if (std::ranges::any_of(quick.Gestures, &Gesture::IsWhileBoosterWaits)) ++figures.BoosterWaited;
+    for (const Gesture& gesture : quick.Gestures) {
+      figures.UnderLock += gesture.Let() == LetGo::UnderLock ? 1 : 0;
+      figures.OnMovingCell += gesture.Let() == LetGo::OnMovingCell ? 1 : 0;
+    }
     if (IsShiftedByAPass(level, quick, inTurn)) ++figures.Shifted;
-    if (const std::string differences = Compare(level, quick, inTurn); !differences.empty()) {
+    if (const std::string differences = Compare(level, quick, inTurn) + LostGestures(quick); !differences.empty()) {
       ++figures.Failed;
-      std::string taken;
-      for (const Input& input : quick.Inputs) taken += (taken.empty() ? "" : "; ") + input.Script;
-      ADD_FAILURE() << run.Reproduction() << "\n  as the game took it: " << taken << differences;
+      std::string read;
+      for (const Gesture& gesture : quick.Gestures) read += (read.empty() ? "" : "; ") + gesture.Described();
+      for (const std::string& what : quick.Unmatched) read += Format("; then {0}, on no gesture", what);
+      ADD_FAILURE() << run.Reproduction() << "\n  as the game read it: " << read << differences;
     }
   }
 
   Object _frames;
   Phase _phaseOfFrame = Phase::Rest;
-  std::vector<Input>* _inputs = nullptr;
+  std::map<std::string, Board, std::less<>> _boards;
+  // The record of the run under way, while one is being recorded.
+  std::vector<Gesture>* _gestures = nullptr;
+  // Raised and not yet landed; a refused move counts until the board rests.
+  std::vector<playtest::BoardMove> _movesUnderWay;
+  int _pressesRead = 0;
 };
 
-TEST_F(OverlappingMovesSoak, EndAsTheSameMovesOneAfterTheOther) {
-  const int runsPerLevel = FromEnvironment("HEXFOLD_OVERLAP_RUNS", 6);
+TEST_F(OverlappingMovesSoak, EndAsTheSameGesturesOneAfterTheOther) {
+  const int runsPerLevel = FromEnvironment("HEXFOLD_OVERLAP_RUNS", 4);
   const auto firstSeed = static_cast<std::uint64_t>(FromEnvironment("HEXFOLD_OVERLAP_SEED", 1));
   const char* only = std::getenv("HEXFOLD_OVERLAP_LEVEL");
   LaunchLevels();
@@ -805,6 +1142,8 @@ TEST_F(OverlappingMovesSoak, EndAsTheSameMovesOneAfterTheOther) {
   }
   Report("overlapping actions", total);
   EXPECT_GE(3 * total.Waited, 2 * total.Played) << "fewer than two runs in three had an action waiting on another";
+  EXPECT_GE(4 * total.BoosterWaited, total.Played)
+      << "fewer than one run in four had a gesture on the board made while a booster waited";
 }
 
 }  // namespace
