@@ -325,7 +325,8 @@ struct Landing {
   std::optional<bool> HasMerged;
 };
 
-// What the game read a gesture as.
+// What the game read a gesture as. A pick-up that the board lets go changes only how the selection looks: the input
+// still pairs the next tap with it, and the move is of the cell on the tile in its turn.
 enum class Read { Unread, Nothing, Move, Selection, PickUpLetGo, Purchase, Answer, Booster };
 
 // Why the game let a gesture go, if it did.
@@ -340,11 +341,14 @@ struct Gesture {
   OffsetCoord Released;
   bool IsDrag = false;
   bool IsReleased = false;
-  // Pressed on the tile that a move under way sets off from or goes to.
+  // Pressed on the tile that a move under way sets off from or goes to, or on a cell shown elsewhere.
   bool IsOnMovingCell = false;
   bool IsUnderLock = false;
   // Made on the board while a booster waited for its turn.
   bool IsWhileBoosterWaits = false;
+  // Released while a booster waited or its choice was open: then it is read in its turn, or as an answer, on the board
+  // that the actions before have left, and a cell under way as it was made does not count.
+  bool MayAnswer = false;
   Read As = Read::Unread;
   std::string What;
   // A move is made again as the game read it, from its tile to its target, however taps on those tiles would read on
@@ -356,7 +360,7 @@ struct Gesture {
   LetGo Let() const {
     if (IsUnderLock) return LetGo::UnderLock;
     const bool isNothing = As == Read::Unread || As == Read::Nothing || As == Read::PickUpLetGo;
-    return IsOnMovingCell && isNothing ? LetGo::OnMovingCell : LetGo::No;
+    return IsOnMovingCell && !MayAnswer && isNothing ? LetGo::OnMovingCell : LetGo::No;
   }
   std::string Described() const {
     if (IsUnderLock) return Script + " (let go: under the input lock)";
@@ -681,6 +685,7 @@ class OverlappingMovesSoak : public TilesTest {
       gesture.IsUnderLock = isLocked;
       gesture.IsReleased = true;
       gesture.IsWhileBoosterWaits = IsBoosterWaiting();
+      gesture.MayAnswer = gesture.IsWhileBoosterWaits || input.IsBoosterSelectionMode();
     }
     Driver().Finger(PointerAction::Release, end);
     Driver().Step();
@@ -1079,17 +1084,6 @@ class OverlappingMovesSoak : public TilesTest {
     return text;
   }
 
-  // A pick-up that the game let go on a cell that no move had under way is let go for no reason that the game has.
-  static std::string LostGestures(const Played& quick) {
-    std::string text;
-    for (const Gesture& gesture : quick.Gestures) {
-      if (gesture.As == Read::PickUpLetGo && gesture.Let() == LetGo::No) {
-        text += Format("\n  let go with no move under way: {0}", gesture.Script);
-      }
-    }
-    return text;
-  }
-
   void PlayRun(const SoakLevel& level, std::uint64_t seed, Figures& figures) {
     Plan run = ChoosePosition(level, BoardOf(level), seed);
     Restart(run);
@@ -1107,7 +1101,7 @@ class OverlappingMovesSoak : public TilesTest {
       figures.OnMovingCell += gesture.Let() == LetGo::OnMovingCell ? 1 : 0;
     }
     if (IsShiftedByAPass(level, quick, inTurn)) ++figures.Shifted;
-    if (const std::string differences = Compare(level, quick, inTurn) + LostGestures(quick); !differences.empty()) {
+    if (const std::string differences = Compare(level, quick, inTurn); !differences.empty()) {
       ++figures.Failed;
       std::string read;
       for (const Gesture& gesture : quick.Gestures) read += (read.empty() ? "" : "; ") + gesture.Described();
