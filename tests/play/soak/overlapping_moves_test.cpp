@@ -52,7 +52,6 @@
 namespace hexfold {
 namespace {
 
-constexpr int kSide = 5;
 // Refills are numbers that the cells of a position do not merge with. They are drawn with the round's random numbers,
 // which each run starts alike: a list dealt in turn would go on where the last round of the level left it.
 constexpr const char* kRefills = R"({"type": "Random", "minRandom": 128, "maxRandom": 2048})";
