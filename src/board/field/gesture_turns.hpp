@@ -14,8 +14,10 @@ namespace hexfold::board {
 // ever.
 class GestureTurns final : public Object {
  public:
-  GestureTurns(SettleState& settle, HexInputController2D& input, const RoundLifetime& round)
-      : _settle(settle), _input(&input), _round(round) {}
+  // A press that begins while the board is not at rest (a walk, a merge check, a refill, a split, a removal, a ring
+  // turn or a gravity pass under way or owed, or an action waiting) waits for its turn in the same way, since the cells
+  // under it may still change.
+  GestureTurns(SettleState& settle, HexInputController2D& input, const RoundLifetime& round);
 
   // Holds the gestures back for as long as it exists, and each one made meanwhile until it has had its turn.
   class [[nodiscard]] Hold {
@@ -31,13 +33,16 @@ class GestureTurns final : public Object {
   Hold HoldGestures() { return Hold(*this); }
 
  private:
-  Task<> TakeInTurnAsync(HexInputController2D::Gesture gesture);
+  void HoldAsBusy(HexInputController2D::Gesture gesture);
+  Task<> TakeInTurnAsync(HexInputController2D::Gesture gesture, SettleState::Waiter waiter);
 
   SettleState& _settle;
   // A sibling on the board's node, which may go first when the scene is torn down.
   Ref<HexInputController2D> _input;
   const RoundLifetime& _round;
   int _holds = 0;
+  // The press under way began while nothing but a gravity pass was due.
+  bool _isPressInAPassWait = false;
 };
 
 }  // namespace hexfold::board

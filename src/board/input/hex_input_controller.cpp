@@ -113,6 +113,7 @@ void HexInputController2D::BeginPress(Vec2 screenPoint, bool isOnInterface) {
   if (isOnInterface) return;
   _pressStartWorldPos = ToWorld(screenPoint);
   _pressed = HexCollider::At(_pressStartWorldPos);
+  _isPressHeld = _isBusy && _onBusyGesture && _isBusy();
   _lastDragHover = nullptr;
   _isDragging = false;
 }
@@ -122,7 +123,7 @@ void HexInputController2D::UpdateDrag(Vec2 screenPoint) {
   const Vec2 point = ToWorld(screenPoint);
   _isDragging |= glm::distance(_pressStartWorldPos, point) > _dragThreshold;
   // A held drag is taken in its turn, and a target is picked on release: neither shows a dragged picture meanwhile.
-  if (!_isDragging || _boosterSelection || _hold || !HoldsCell(*_pressed)) return;
+  if (!_isDragging || _boosterSelection || _hold || _isPressHeld || !HoldsCell(*_pressed)) return;
   if (_lastDragHover && _lastDragHover->Contains(point)) return;
   if (HexCollider* hover = HexCollider::At(point)) {
     _lastDragHover = hover;
@@ -140,6 +141,9 @@ void HexInputController2D::EndPress(Vec2 screenPoint) {
     if (gesture.IsDrag) Deselect();
   } else if (const auto hold = _hold) {
     hold(gesture);
+  } else if (_isPressHeld && _onBusyGesture) {
+    const auto onBusyGesture = _onBusyGesture;
+    onBusyGesture(gesture);
   } else {
     Take(gesture);
   }

@@ -38,6 +38,13 @@ class HexInputController2D final : public Component {
   // under way is kept and goes there too, once it ends; its dragged picture goes.
   void HoldGestures(std::function<void(Gesture)> onGesture);
   void EndHold() { _hold = nullptr; }
+  // A press that begins while `isBusy` holds is on a board whose cells are still changing: what lies under it is not
+  // what will lie there once the board has settled. It goes to `onGesture` when it ends, as a held one does, and shows
+  // no dragged picture meanwhile.
+  void HoldPressesWhile(std::function<bool()> isBusy, std::function<void(Gesture)> onGesture) {
+    _isBusy = std::move(isBusy);
+    _onBusyGesture = std::move(onGesture);
+  }
   // Does now what the gesture would do if it were made now.
   void Take(const Gesture& gesture);
 
@@ -101,6 +108,10 @@ class HexInputController2D final : public Component {
   std::optional<int> _activeFingerId;
   std::optional<BoosterSelection> _boosterSelection;
   std::function<void(Gesture)> _hold;
+  std::function<bool()> _isBusy;
+  std::function<void(Gesture)> _onBusyGesture;
+  // The press under way began while the board was busy.
+  bool _isPressHeld = false;
 
   HEXFOLD_FIELDS(HexInputController2D, _dragThreshold)
 };

@@ -115,13 +115,19 @@ TEST_F(Moves, ARefusedMoveChangesNothing) {
   }
 }
 
+// Only moves raised straight from the input's events can overlap so: a press made while the board is busy waits for
+// its turn, and is taken only once the board is at rest.
 TEST_F(Moves, AWalkWhoseTargetIsTakenGoesBackAndLeavesNoUndo) {
   Lay("0,0=2 4,3=4");
+  const auto tileAt = [this](OffsetCoord coord) -> HexCollider& {
+    return *_field.Model().CellsEmpty.GetOr(coord)->Entity().FindInChildren<HexCollider>();
+  };
   {
-    // The drag is made first, while the board is busy, so it takes the tile before the walk's turn comes.
+    // The drop is made first, while the board is busy, so it takes the tile before the walk's turn comes.
     const auto busy = _field.Settle().BeginWork();
-    Drag({4, 3}, {4, 4});
-    Pair({0, 0}, {4, 4});
+    _input.OnDrop.Raise(tileAt({4, 3}), tileAt({4, 4}));
+    _input.OnSelect.Raise(tileAt({0, 0}));
+    _input.OnPairSelected.Raise(tileAt({0, 0}), tileAt({4, 4}));
     EXPECT_TRUE(_field.Settle().IsCellWalking());
   }
   ComeToRest();
@@ -129,7 +135,7 @@ TEST_F(Moves, AWalkWhoseTargetIsTakenGoesBackAndLeavesNoUndo) {
   EXPECT_EQ(CountOf(CustomEventType::MovePerformed), 1);
   EXPECT_EQ(CountOf(CustomEventType::MoveBlocked), 1);
 
-  // What is left is the drag's snapshot.
+  // What is left is the drop's snapshot.
   _history.GetSnapshot();
   EXPECT_FALSE(_history.CanUndo());
 }

@@ -73,6 +73,7 @@ TEST_F(Modifiers, ABadgeShowsTheTileThatItsCellStandsOn) {
   EXPECT_EQ(BadgeOn({0, 0}), "×2");
   _field.Conveyors().RotateConveyorRing({{0, 0}, {0, 1}}, 1, {});
   EXPECT_EQ(BadgeOn({0, 1}), "×4");
+  ComeToRest();
   Drag({0, 1}, {3, 3});
   EXPECT_EQ(BadgeOn({3, 3}), "");
   Drag({3, 3}, {0, 0});

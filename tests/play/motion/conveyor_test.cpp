@@ -70,8 +70,9 @@ TEST_F(ConveyorTest, ArrowsHurryBeforeTheTurnAndCalmDownAfterIt) {
 TEST_F(ConveyorTest, AMoveDuringTheCueLandsAfterTheTurnAndGetsATurnOfItsOwn) {
   PlayWithRings();
   MoveUntilCue();
+  // The cells are still changing under the taps, so they are taken, and the 4 sets off, once the ring has turned.
   Do("tap 0 4; wait 0.25; tap 3 0");
-  ASSERT_TRUE(Field().Settle().IsCellWalking());
+  ASSERT_FALSE(Field().Settle().IsCellWalking());
   StepUntil([&] { return TileOf(16) != "2,1"; });
   EXPECT_THAT(EventsAmong({"ChainComplete", "MovePerformed"}), testing::ElementsAre("MovePerformed", "ChainComplete"));
   EXPECT_EQ(TileOf(4), "0,4") << "the walked cell waits for the turn to land";

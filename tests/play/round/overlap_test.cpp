@@ -102,6 +102,9 @@ constexpr const char* kGravity = R"({"gravityConfig": {"frequencyTurns": 1, "dir
 // Clockwise down column 0, rows 0 to 3.
 constexpr const char* kRing = R"({"conveyors": [{"cells": [{"coord": [0, 0]}, {"coord": [0, 1]}, {"coord": [0, 2]},
                                                           {"coord": [0, 3]}]}]})";
+// The six tiles round 2,2, clockwise.
+constexpr const char* kRound = R"({"conveyors": [{"cells": [{"coord": [2, 1]}, {"coord": [3, 2]}, {"coord": [3, 3]},
+                                                           {"coord": [2, 3]}, {"coord": [1, 3]}, {"coord": [1, 2]}]}]})";
 constexpr const char* kForSale =
     R"({"modificators": [{"value": {"modificators": [{"cells": [[5, 1]], "costs": [60]}]}}]})";
 // Two 2s beside a free 2,2 with two 8s, a third 2 to move there, and a 64 apart.
@@ -129,9 +132,10 @@ const OverlapCase kCases[] = {
                             "lifetimeType": "Steps", "lifetimeSteps": 1}]}]})",
      "2,1=2 2,0=2 0,4=2 3,3=8 4,3=8 0,0=64", "tap 0 0; tap 4 4; drag 0 4 2 2",
      "tap 0 0; tap 4 4; settle; drag 0 4 2 2"},
-    // The second lands while the first's pass waits, the third while the next pass waits.
-    {"ThreeQuickMovesGetAPassEach", kGravity, "0,0=16 2,0=32 4,0=64",
-     "drag 0 0 0 1; drag 2 0 2 1; wait 0.35; drag 4 1 4 2", "drag 0 0 0 1; settle; drag 2 1 3 1; settle; drag 4 2 4 3",
+    // The second is pressed while the first's pass waits, and lands before it. The third is pressed while the refill
+    // after them drops, so it is taken once the second pass has carried the 64 on, and finds no cell on 4,1.
+    {"AMoveInAPassWaitLandsBeforeItAndOneInARefillAfterTheNextPass", kGravity, "0,0=16 2,0=32 4,0=64",
+     "drag 0 0 0 1; drag 2 0 2 1; wait 0.35; drag 4 1 4 2", "drag 0 0 0 1; settle; drag 2 1 3 1; settle; drag 4 1 4 2",
      true},
     {"NoMoveIsTakenAfterTheWinningOne", R"({"goals": [{"type": "Number", "targetCell": 8, "requiredCount": 1}]})",
      "2,1=2 2,0=2 0,4=2 1,0=16 1,1=16 3,0=16", "drag 0 4 2 2; drag 3 0 1 2", "drag 0 4 2 2; settle; drag 3 0 1 2"},
@@ -146,7 +150,8 @@ const OverlapCase kCases[] = {
     {"HalvesThatLandWhileAPassWaitsAreOwedNothing",
      R"({"gravityConfig": {"frequencyTurns": 1, "direction": 1},
          "promoterConfig": {"spawnModes": ["PresetAtStart"], "presetEntries": [{"targetCell": [2, 2]}]}})",
-     "2,0=2 2,1=2 4,4=2 0,4=64", "drag 4 4 2 2; wait 0.2; drag 0 4 0 3", "drag 4 4 2 2; settle; drag 0 0 0 4", true},
+     // Pressed while the halves fly, the drag is taken after the pass, on the tiles that the pass has left.
+     "2,0=2 2,1=2 4,4=2 0,4=64", "drag 4 4 2 2; wait 0.2; drag 0 0 0 4", "drag 4 4 2 2; settle; drag 0 0 0 4", true},
     {"AMoveMadeWhileHalvesFlyLandsAfterThemAndTheRingTurn",
      R"({"conveyors": [{"cells": [{"coord": [0, 0]}, {"coord": [0, 1]}, {"coord": [0, 2]}, {"coord": [0, 3]}]}],
          "promoterConfig": {"spawnModes": ["PresetAtStart"], "presetEntries": [{"targetCell": [2, 2]}]}})",
@@ -197,6 +202,10 @@ const OverlapCase kCases[] = {
      "set Coins 0; set RemoveOne 0; drag 0 4 2 2; wait 0.2; tap RemoveOne; drag 0 0 0 1; tap RemoveOne; tap 0 1",
      "set Coins 0; set RemoveOne 0; drag 0 4 2 2; settle; tap RemoveOne; settle; drag 0 0 0 1; settle; tap RemoveOne; "
      "settle; tap 0 1"},
+    // A press made while the board still works is taken once it has settled: the merge takes the 2 from 3,2 and the
+    // ring brings an 8 there, which the drag then moves, as it would one after the other.
+    {"ADragPressedWhileTheCellsStillChangeIsTakenOnceTheyHaveSettled", kRound, "0,0=2 1,0=2 1,3=8 2,0=2 2,4=8 3,2=2",
+     "tap 1 0; tap 2 1; wait 0.05; drag 3 2 3 0", "tap 1 0; tap 2 1; settle; drag 3 2 3 0"},
     // The 64 waits for the ring's turn; its old tile holds nothing that can be picked up again.
     {"ACellWhoseMoveWaitsCannotBePickedUpAgain", kRing, "4,0=64 2,2=16 0,0=32",
      "drag 2 2 2 3; drag 4 0 4 1; tap 4 0; tap 3 0", "drag 2 2 2 3; settle; drag 4 0 4 1; settle; tap 4 0; tap 3 0"},
