@@ -7,16 +7,16 @@
 
 namespace hexfold::board {
 
-// While a booster waits for its turn, what a gesture on the board will mean is not known yet: the booster may undo a
-// move, remove cells, or open a choice that the gesture then answers. So from the booster's tap until its turn, every
-// gesture on the board waits too, each for a turn of its own in the order made, and is taken in its turn as if it were
-// made then: a move, a selection, an answer, a purchase, or nothing. A gesture made under the input lock is let go, as
+// What a gesture on the board means is known only once the actions before it have ended. A booster that waits for its
+// turn may undo a move, remove cells, or open a choice that the gesture then answers; a merge, a ring or a pass that is
+// still at work changes the cells under the finger. So a gesture made while a booster waits, or pressed while the
+// board is not at rest, waits for a turn of its own in the order made, and is taken in its turn as if it were made
+// then: a move, a selection, an answer, a purchase, or nothing. A gesture made under the input lock is let go, as
 // ever.
 class GestureTurns final : public Object {
  public:
-  // A press that begins while the board is not at rest (a walk, a merge check, a refill, a split, a removal, a ring
-  // turn or a gravity pass under way or owed, or an action waiting) waits for its turn in the same way, since the cells
-  // under it may still change.
+  // Not at rest: a walk, a merge check, a refill, a split, a removal, a ring turn or a gravity pass under way or owed,
+  // or an action waiting for its turn.
   GestureTurns(SettleState& settle, HexInputController2D& input, const RoundLifetime& round);
 
   // Holds the gestures back for as long as it exists, and each one made meanwhile until it has had its turn.
