@@ -1,6 +1,7 @@
 #include "board/field/gesture_turns.hpp"
 
 #include "board/field/turns.hpp"
+#include "engine/base/scope_guard.hpp"
 
 namespace hexfold::board {
 
@@ -38,10 +39,16 @@ GestureTurns::Hold::~Hold() {
 Task<> GestureTurns::TakeInTurnAsync(HexInputController2D::Gesture gesture, SettleState::Waiter waiter) {
   co_await CancelWith(_round.Token());
   const Hold held(*this);
+  // A gesture given up with its turn, or with the round, leaves no dragged picture behind.
+  bool isTaken = false;
+  const ScopeGuard lettingGo([this, &gesture, &isTaken] {
+    if (!isTaken && _input) _input->LetGo(gesture);
+  });
   const auto turn = co_await UntilTurnAsync(_settle.TakeTurn(waiter), _round.Token());
-  if (!turn) co_return;
+  if (!turn || !_input) co_return;
   const SettleState::FollowUps followUps(_settle);
-  if (_input) _input->Take(gesture);
+  isTaken = true;
+  _input->Take(gesture);
 }
 
 }  // namespace hexfold::board

@@ -122,8 +122,9 @@ void HexInputController2D::UpdateDrag(Vec2 screenPoint) {
   if (!_pressed) return;
   const Vec2 point = ToWorld(screenPoint);
   _isDragging |= glm::distance(_pressStartWorldPos, point) > _dragThreshold;
-  // A held drag is taken in its turn, and a target is picked on release: neither shows a dragged picture meanwhile.
-  if (!_isDragging || _boosterSelection || _hold || _isPressHeld || !HoldsCell(*_pressed)) return;
+  // A drag held behind a booster is taken in its turn, and a target is picked on release: neither shows a dragged
+  // picture meanwhile. One pressed on a busy board shows it, so that the cell answers the finger.
+  if (!_isDragging || _boosterSelection || _hold || !HoldsCell(*_pressed)) return;
   if (_lastDragHover && _lastDragHover->Contains(point)) return;
   if (HexCollider* hover = HexCollider::At(point)) {
     _lastDragHover = hover;
@@ -137,8 +138,8 @@ void HexInputController2D::EndPress(Vec2 screenPoint) {
   ForgetPress();
   if (!gesture.Pressed) return;
   if (!_controller->AcceptsNewActions()) {
-    // Once the time is up, the player makes no new action; those made before play out. A drag's picture goes.
-    if (gesture.IsDrag) Deselect();
+    // Once the time is up, the player makes no new action; those made before play out.
+    LetGo(gesture);
   } else if (const auto hold = _hold) {
     hold(gesture);
   } else if (_isPressHeld && _onBusyGesture) {

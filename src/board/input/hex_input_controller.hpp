@@ -39,14 +39,18 @@ class HexInputController2D final : public Component {
   void HoldGestures(std::function<void(Gesture)> onGesture);
   void EndHold() { _hold = nullptr; }
   // A press that begins while `isBusy` holds is on a board whose cells are still changing: what lies under it is not
-  // what will lie there once the board has settled. It goes to `onGesture` when it ends, as a held one does, and shows
-  // no dragged picture meanwhile.
+  // what will lie there once the board has settled. It goes to `onGesture` when it ends, as a held one does; a drag
+  // shows its picture meanwhile.
   void HoldPressesWhile(std::function<bool()> isBusy, std::function<void(Gesture)> onGesture) {
     _isBusy = std::move(isBusy);
     _onBusyGesture = std::move(onGesture);
   }
   // Does now what the gesture would do if it were made now.
   void Take(const Gesture& gesture);
+  // Lets the gesture go without taking it. A drag's picture goes with it.
+  void LetGo(const Gesture& gesture) {
+    if (gesture.IsDrag) Deselect();
+  }
 
   bool IsBlocked() const { return _isBlocked; }
   bool IsBoosterSelectionMode() const { return _boosterSelection.has_value(); }
