@@ -7,29 +7,27 @@ namespace hexfold::board {
 
 GestureTurns::GestureTurns(SettleState& settle, HexInputController2D& input, const RoundLifetime& round)
     : _settle(settle), _input(&input), _round(round) {
-  input.HoldPressesWhile([this] { return !_settle.IsReadyFor(SettleState::Waiter::Check); },
-                         [this](HexInputController2D::Gesture gesture) { HoldAsBusy(std::move(gesture)); });
+  input.RouteHeldGestures(
+      [this] { return !_settle.IsReadyFor(SettleState::Waiter::Check); },
+      [this](HexInputController2D::Gesture gesture) {
+        TakeInTurnAsync(std::move(gesture), WaiterOfHeld()).Forget("[FieldComponent] TakeInTurnAsync failed: {0}");
+      });
   input.OnAnyPress.Add(this, [this] {
     using enum SettleState::Waiter;
     _isPressInAPassWait = _settle.IsReadyFor(Move) && !_settle.IsReadyFor(Action);
   });
 }
 
-// Pressed while only a gravity pass waits to begin, it is as a move made then, which lands before the pass. Pressed
-// while the actions before were still at work, it comes after all that they set off, the pass included.
-void GestureTurns::HoldAsBusy(HexInputController2D::Gesture gesture) {
+// Behind a booster or another held gesture, a gesture comes after all that they set off. So does one pressed while the
+// actions before were still at work, a gravity pass included; one pressed while only a pass waits to begin is as a move
+// made then, which lands before the pass.
+SettleState::Waiter GestureTurns::WaiterOfHeld() const {
   using enum SettleState::Waiter;
-  TakeInTurnAsync(std::move(gesture), _isPressInAPassWait ? Move : Action)
-      .Forget("[FieldComponent] TakeInTurnAsync failed: {0}");
+  return _holds == 0 && _isPressInAPassWait ? Move : Action;
 }
 
 GestureTurns::Hold::Hold(GestureTurns& turns) : _turns(turns) {
-  if (_turns._holds++ == 0 && _turns._input) {
-    _turns._input->HoldGestures([&turns](HexInputController2D::Gesture gesture) {
-      turns.TakeInTurnAsync(std::move(gesture), SettleState::Waiter::Action)
-          .Forget("[FieldComponent] TakeInTurnAsync failed: {0}");
-    });
-  }
+  if (_turns._holds++ == 0 && _turns._input) _turns._input->HoldGestures();
 }
 
 GestureTurns::Hold::~Hold() {

@@ -33,7 +33,7 @@ class GestureTurns final : public Object {
   Hold HoldGestures() { return Hold(*this); }
 
  private:
-  void HoldAsBusy(HexInputController2D::Gesture gesture);
+  SettleState::Waiter WaiterOfHeld() const;
   Task<> TakeInTurnAsync(HexInputController2D::Gesture gesture, SettleState::Waiter waiter);
 
   SettleState& _settle;

@@ -47,9 +47,9 @@ void HexInputController2D::BeginBoosterSelection(std::function<bool(OffsetCoord)
   ClearSelection();
 }
 
-void HexInputController2D::HoldGestures(std::function<void(Gesture)> onGesture) {
-  if (!_hold) EndDragPicture();
-  _hold = std::move(onGesture);
+void HexInputController2D::HoldGestures() {
+  if (!_isHolding) EndDragPicture();
+  _isHolding = true;
 }
 
 void HexInputController2D::Take(const Gesture& gesture) {
@@ -113,7 +113,7 @@ void HexInputController2D::BeginPress(Vec2 screenPoint, bool isOnInterface) {
   if (isOnInterface) return;
   _pressStartWorldPos = ToWorld(screenPoint);
   _pressed = HexCollider::At(_pressStartWorldPos);
-  _isPressHeld = _isBusy && _onBusyGesture && _isBusy();
+  _isPressHeld = _isBusy && _isBusy();
   _lastDragHover = nullptr;
   _isDragging = false;
 }
@@ -124,7 +124,7 @@ void HexInputController2D::UpdateDrag(Vec2 screenPoint) {
   _isDragging |= glm::distance(_pressStartWorldPos, point) > _dragThreshold;
   // A drag held behind a booster is taken in its turn, and a target is picked on release: neither shows a dragged
   // picture meanwhile. One pressed on a busy board shows it, so that the cell answers the finger.
-  if (!_isDragging || _boosterSelection || _hold || !HoldsCell(*_pressed)) return;
+  if (!_isDragging || _boosterSelection || _isHolding || !HoldsCell(*_pressed)) return;
   if (_lastDragHover && _lastDragHover->Contains(point)) return;
   if (HexCollider* hover = HexCollider::At(point)) {
     _lastDragHover = hover;
@@ -140,11 +140,8 @@ void HexInputController2D::EndPress(Vec2 screenPoint) {
   if (!_controller->AcceptsNewActions()) {
     // Once the time is up, the player makes no new action; those made before play out.
     LetGo(gesture);
-  } else if (const auto hold = _hold) {
-    hold(gesture);
-  } else if (_isPressHeld && _onBusyGesture) {
-    const auto onBusyGesture = _onBusyGesture;
-    onBusyGesture(gesture);
+  } else if ((_isHolding || _isPressHeld) && _onHeld) {
+    _onHeld(gesture);
   } else {
     Take(gesture);
   }

@@ -34,17 +34,17 @@ class HexInputController2D final : public Component {
     Ref<HexCollider> Released;
     bool IsDrag = false;
   };
-  // While held, a gesture on the board does nothing when it is made: it goes to `onGesture`, to be taken later. A press
-  // under way is kept and goes there too, once it ends; its dragged picture goes.
-  void HoldGestures(std::function<void(Gesture)> onGesture);
-  void EndHold() { _hold = nullptr; }
-  // A press that begins while `isBusy` holds is on a board whose cells are still changing: what lies under it is not
-  // what will lie there once the board has settled. It goes to `onGesture` when it ends, as a held one does; a drag
-  // shows its picture meanwhile.
-  void HoldPressesWhile(std::function<bool()> isBusy, std::function<void(Gesture)> onGesture) {
+  // A held gesture on the board does nothing when it is made: it goes to `onHeld`, to be taken later. A gesture is held
+  // when its press begins while `isBusy` holds, since the cells under it are still changing, and while the gestures
+  // are held by `HoldGestures`.
+  void RouteHeldGestures(std::function<bool()> isBusy, std::function<void(Gesture)> onHeld) {
     _isBusy = std::move(isBusy);
-    _onBusyGesture = std::move(onGesture);
+    _onHeld = std::move(onHeld);
   }
+  // Until `EndHold`, every gesture is held, a press under way included. None shows a dragged picture meanwhile, and the
+  // picture of the press under way goes.
+  void HoldGestures();
+  void EndHold() { _isHolding = false; }
   // Does now what the gesture would do if it were made now.
   void Take(const Gesture& gesture);
   // Lets the gesture go without taking it. A drag's picture goes with it.
@@ -111,9 +111,9 @@ class HexInputController2D final : public Component {
   bool _isDragging = false;
   std::optional<int> _activeFingerId;
   std::optional<BoosterSelection> _boosterSelection;
-  std::function<void(Gesture)> _hold;
   std::function<bool()> _isBusy;
-  std::function<void(Gesture)> _onBusyGesture;
+  std::function<void(Gesture)> _onHeld;
+  bool _isHolding = false;
   // The press under way began while the board was busy.
   bool _isPressHeld = false;
 

@@ -131,7 +131,9 @@ TEST_F(BoardInput, AHeldGestureIsTakenLaterAsIfMadeThen) {
   Point(PointerAction::Press, kCell);
   Point(PointerAction::Move, {1, 1});
   RunFrames(1);
-  _input.HoldGestures([&held](HexController2DGesture gesture) { held.push_back(std::move(gesture)); });
+  _input.RouteHeldGestures([] { return false; },
+                           [&held](HexController2DGesture gesture) { held.push_back(std::move(gesture)); });
+  _input.HoldGestures();
   Point(PointerAction::Move, kFree);
   Point(PointerAction::Release, kFree);
   TapTile(kOtherCell);
