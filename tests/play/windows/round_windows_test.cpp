@@ -1,8 +1,16 @@
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/objects/object.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "foundation/events/round_events.hpp"
 #include "foundation/states/state_machine.hpp"
+#include "meta/windows/window_manager.hpp"
 #include "play/windows/windows_test.hpp"
 #include "playtest/visible_nodes.hpp"
+#include "ui/windows/outcome/continue_window.hpp"
+#include "ui/windows/outcome/win_window.hpp"
 #include "ui/windows/popup/in_core_popup.hpp"
 
 namespace hexfold {
@@ -95,25 +103,67 @@ TEST_F(RoundWindowsTest, ThePauseLastsUntilTheLastOfItsWindowsGoes) {
   }
 }
 
-// Any window, whatever its animation, is shown before it takes a tap: neither a tap made while it comes up nor a press
-// begun then and lifted once it is up closes it.
+// A window takes taps only once its show has ended, whichever window it is and however it is shown: neither a tap made
+// while it comes up nor a press begun then and lifted once it is up is a click. An instant show has no such time, so
+// there the window takes the first tap once it can be seen.
 TEST_F(RoundWindowsTest, NoWindowTakesATapWhileItComesUp) {
-  LaunchIntoRound();
-  Do("tap pauseButton");
-  for (int frame = 0; frame < 300 && playtest::FindVisible("continueButton") == nullptr; ++frame) Driver().Step();
-  Do("tap continueButton");
-  const Node* button = playtest::FindVisible("continueButton");
-  ASSERT_NE(button, nullptr);
-  ASSERT_LT(InheritedAlpha(*button), 1);
-  const Vec2 center = playtest::CenterOfVisible("continueButton");
-  Driver().Finger(PointerAction::Press, center);
-  Do("settle");
-  Driver().Finger(PointerAction::Release, center);
-  Do("settle");
-  EXPECT_EQ(Front(), "Pause");
+  using meta::WindowType;
+  const auto none = std::make_shared<meta::WindowDataNull>();
+  const struct {
+    WindowType Window;
+    const char* Button;
+    // The game's own way to it, from a round, or for the shop from the main screen.
+    std::function<void()> Open;
+    meta::WindowDataPtr Data;
+  } windows[] = {
+      {WindowType::Pause, "continueButton", [this] { Do("tap pauseButton"); }, none},
+      {WindowType::RestartRound, "noButton", [this] { Do("tap pauseButton; settle; tap restartButton"); }, none},
+      {WindowType::LeaveRound, "noButton", [this] { Do("tap pauseButton; settle; tap exitButton"); }, none},
+      {WindowType::Continue, "exitButton", [] { Lose(); }, std::make_shared<ui::ContinueWindowData>()},
+      {WindowType::Win, "closeButton", Win, std::make_shared<ui::WinWindowData>()},
+      {WindowType::Bank, "closeButton", [this] { Do("tap shopButton"); }, none},
+  };
+  using enum meta::WindowAnimationType;
+  // None is the game's own show, asked for the game's way; the others are asked of the window manager.
+  const std::optional<meta::WindowAnimationType> shows[] = {std::nullopt, Instant, Fade, ScaleIn};
 
-  Do("tap continueButton; settle");
-  EXPECT_EQ(Front(), "Core");
+  int clicks = 0;
+  const Object listener;
+  for (const auto& [window, name, open, data] : windows) {
+    for (const auto& show : shows) {
+      SCOPED_TRACE(Format("{0}, {1} show", window, show ? ToString(*show) : "its own"));
+      window == WindowType::Bank ? Launch() : LaunchIntoRound();
+      if (show) {
+        Service<meta::IWindowManager>().ShowAsync({window, meta::WindowQueueMode::Replace, data, show}).Forget();
+      } else {
+        open();
+      }
+      for (int frame = 0; frame < 600 && playtest::FindVisible(name) == nullptr; ++frame) Driver().Step();
+      Node* button = playtest::FindVisible(name);
+      ASSERT_NE(button, nullptr) << "it never came up";
+      clicks = 0;
+      button->Find<Button>()->OnClick.Add(&listener, [&clicks] { ++clicks; });
+
+      if (show == Instant) {
+        // It is up the moment it can be seen.
+        EXPECT_EQ(InheritedAlpha(*button), 1);
+      } else {
+        Do(Format("tap {0}", name));
+        EXPECT_EQ(clicks, 0) << "a tap while it comes up";
+        button = playtest::FindVisible(name);
+        ASSERT_TRUE(button != nullptr && InheritedAlpha(*button) < 1) << "it is up already";
+        Driver().Finger(PointerAction::Press, playtest::CenterOfVisible(name));
+        Do("settle");
+        // Where the button is by then: it moves as it scales in.
+        Driver().Finger(PointerAction::Release, playtest::CenterOfVisible(name));
+        Do("settle");
+        EXPECT_EQ(clicks, 0) << "a press begun while it comes up";
+        EXPECT_EQ(Front(), ToString(window));
+      }
+      Do(Format("tap {0}", name));
+      EXPECT_EQ(clicks, 1) << "a tap once it is up";
+    }
+  }
 }
 
 TEST_F(RoundWindowsTest, ADisplacedPauseResumesBeforeTheNewWindowLocksInput) {
