@@ -26,7 +26,8 @@ Task<> WinWindowPresenter::RunWinFlowAsync() {
   co_await CancelWith(_round.Token());
   co_await CelebrateAsync();
 
-  // Listening comes first: the buttons work while the window is still fading in.
+  // The window's buttons take taps only once its show has ended, and the show below returns at that moment. Listening
+  // first all the same leaves no gap in which a decision could go unheard.
   const Task<CustomEventType> pending = WaitForDecisionAsync();
   co_await ShowForRoundAsync(meta::WindowType::Win, DescribeWin(), meta::WindowAnimationType::Fade);
   const CustomEventType decision = co_await pending;
