@@ -44,9 +44,11 @@ bool BoosterExecutor::CanUse(BoosterType type) const {
   return _inventory.GetCount(type) > 0 || _inventory.GetCoinCost(type) > 0;
 }
 
-bool BoosterExecutor::CanAfford(BoosterType type) const {
+std::optional<BoosterRefusal> BoosterExecutor::Refusal(BoosterType type) const {
+  if (!CanUse(type)) return BoosterRefusal::Unusable;
   const int cost = _inventory.GetCoinCost(type);
-  return cost <= 0 || _inventory.GetCount(type) > 0 || _currency.Has(CurrencyType::Coins, cost);
+  const bool canPay = cost <= 0 || _inventory.GetCount(type) > 0 || _currency.Has(CurrencyType::Coins, cost);
+  return canPay ? std::nullopt : std::optional(BoosterRefusal::Unaffordable);
 }
 
 // What the booster does depends on the board, and a gesture on the board may answer its choice, so every gesture made
@@ -60,29 +62,38 @@ Task<bool> BoosterExecutor::UntilTurnAsync() {
   co_return turn.has_value() && _controller.AcceptsActions();
 }
 
+// Once the time is up, the player makes no new action.
 Task<> BoosterExecutor::TapAsync(BoosterType type) {
+  if (!_controller.AcceptsNewActions()) return CompletedTask();
+  return InTurnAsync(type, Caller::Player);
+}
+
+// The continue's bonus skips the tap's gate: that gate keeps out what the player does once the time has run out, and
+// the bonus is no new action but the end of a continue that the player has paid for. Nor could the gate be shut here:
+// the round takes new actions again from `RoundContinued`, which the continue dispatches before it asks for the bonus,
+// and the clock stands still from the loss until the bonus is over. A round that ends meanwhile still drops the bonus
+// in its turn.
+Task<> BoosterExecutor::UseBoosterAsync(BoosterType type) { return InTurnAsync(type, Caller::Continue); }
+
+void BoosterExecutor::Cancel() {
+  InTurnAsync(std::nullopt, Caller::Player).Forget("[BoosterExecutor] Cancel failed: {0}");
+}
+
+// During a choice, a call of the player's ends it if it names that booster or none, and any other call does nothing.
+// Otherwise the booster named is judged and used, and only the player hears why it is refused.
+Task<> BoosterExecutor::InTurnAsync(std::optional<BoosterType> type, Caller caller) {
   co_await CancelWith(_round.Token());
-  // Once the time is up, the player makes no new action.
-  if (!_controller.AcceptsNewActions() || !co_await UntilTurnAsync()) co_return;
+  if (!co_await UntilTurnAsync()) co_return;
   if (_selection) {
-    if (_selectionType == type) EndChoiceUnpaid();
-  } else if (!CanUse(type)) {
-    Refused.Raise(type, BoosterRefusal::Unusable);
-  } else if (!CanAfford(type)) {
-    Refused.Raise(type, BoosterRefusal::Unaffordable);
-  } else {
-    co_await UseInTurnAsync(type);
+    if (caller == Caller::Player && type.value_or(_selectionType) == _selectionType) EndChoiceUnpaid();
+    co_return;
   }
-}
-
-Task<> BoosterExecutor::UseBoosterAsync(BoosterType type) {
-  co_await CancelWith(_round.Token());
-  if (co_await UntilTurnAsync() && !_selection && CanUse(type)) co_await UseInTurnAsync(type);
-}
-
-Task<> BoosterExecutor::CancelInTurnAsync() {
-  co_await CancelWith(_round.Token());
-  if (co_await UntilTurnAsync()) CancelOpenSelection();
+  if (!type) co_return;
+  if (const auto refusal = Refusal(*type)) {
+    if (caller == Caller::Player) Refused.Raise(*type, *refusal);
+  } else {
+    co_await UseInTurnAsync(*type);
+  }
 }
 
 Task<> BoosterExecutor::UseInTurnAsync(BoosterType type) {

@@ -25,14 +25,14 @@ class IBoosterExecutor {
 
   // Whether the board has work for the booster, and the player owns one or it has a price. Coins are not looked at.
   virtual bool CanUse(BoosterType type) const = 0;
-  // Whether the player can pay for one now: one is owned, it costs nothing, or the coins suffice.
-  virtual bool CanAfford(BoosterType type) const = 0;
-  // The player's tap on the booster's button. During a choice it ends the choice of its own kind and does nothing
-  // else. Otherwise a booster that cannot be used or paid for is refused, with `Refused`, and one that can is used.
+  // The player's tap on the booster's button, not taken once a timed round's time is up. During a choice it ends the
+  // choice of its own kind and does nothing else. Otherwise a booster that cannot be used or paid for is refused, with
+  // `Refused`, and one that can is used.
   virtual Task<> TapAsync(BoosterType type) = 0;
-  // Lets the player pick a target if the kind needs one, pays, and acts.
+  // The continue's bonus: judged as a tap is, but in silence, and during a choice it does nothing. Lets the player
+  // pick a target if the kind needs one, pays, and acts.
   virtual Task<> UseBoosterAsync(BoosterType type) = 0;
-  // Ends the choice of a target, unpaid.
+  // Ends the choice of a target, of whatever kind, unpaid.
   virtual void Cancel() = 0;
 
   Signal<BoosterType, BoosterRefusal> Refused;
@@ -46,17 +46,21 @@ class BoosterExecutor final : public IBoosterExecutor, public Object {
                   board::FieldComponent& board, board::RoundLifetime& round);
 
   bool CanUse(BoosterType type) const override;
-  bool CanAfford(BoosterType type) const override;
   Task<> TapAsync(BoosterType type) override;
   Task<> UseBoosterAsync(BoosterType type) override;
-  void Cancel() override { CancelInTurnAsync().Forget("[BoosterExecutor] Cancel failed: {0}"); }
+  void Cancel() override;
 
  private:
   using Target = std::optional<OffsetCoord>;
+  // The player at a booster's button, or the continue handing out its bonus.
+  enum class Caller { Player, Continue };
 
+  // The one path of every call: it waits for its turn, and is judged then. None asks only to end the choice.
+  Task<> InTurnAsync(std::optional<BoosterType> type, Caller caller);
   // Gives whether the booster's turn has come in a round that still takes actions.
   Task<bool> UntilTurnAsync();
-  Task<> CancelInTurnAsync();
+  // Why the booster cannot be used now, if it cannot.
+  std::optional<BoosterRefusal> Refusal(BoosterType type) const;
   Task<> UseInTurnAsync(BoosterType type);
 
   // These give whether the booster took effect.

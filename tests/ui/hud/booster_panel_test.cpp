@@ -12,7 +12,6 @@ using meta::GameAudioEvent;
 // All that a button talks to. It notes what the button did.
 struct BoosterBackEnd : mechanics::IBoosterExecutor, meta::IBoosterInventory, meta::IAudioService {
   bool CanUse(BoosterType /*type*/) const override { return IsUsable; }
-  bool CanAfford(BoosterType /*type*/) const override { return true; }
   Task<> TapAsync(BoosterType type) override {
     Calls += "tap " + ToString(type);
     return CompletedTask();
