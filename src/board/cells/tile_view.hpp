@@ -21,6 +21,8 @@ class TileView final : public CellView {
   CellType Type() const override { return _type; }
   // A repeated select or deselect plays once, and nothing plays after `Destroy`.
   void PlayAnimation(CellAnimation animation) override;
+  // Whether it plays its destruction.
+  bool IsHiding() const { return _stateAnimation == CellAnimation::Destroy; }
   void SetOpacity(float opacity) override;
   void SetGrayscale(bool grayscale) override;
 

@@ -16,7 +16,7 @@ class IRoundController {
   virtual ~IRoundController() = default;
 
   virtual void RegisterComponent(IComponent& component, ComponentType type) = 0;
-  // The id of the numbered cell on the collider's tile, or 0. The collider's node carries an `ICellEntity`.
+  // The id of the numbered cell drawn on the collider's tile, or 0. The collider's node carries an `ICellEntity`.
   virtual std::uint64_t GetIdByCollider(const HexCollider& collider) const = 0;
   // The one gate of the player's actions, asked in each one's turn: false once the round is won or lost, until the
   // player has chosen to continue. A move, a booster or a purchase acts only while it holds.

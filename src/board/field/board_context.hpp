@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "board/cells/cell_factory.hpp"
 #include "board/cells/tile_view.hpp"
 #include "board/config/general_config.hpp"
@@ -26,6 +29,16 @@ struct BoardNodes {
 struct BoardContext {
   TileView* CellAt(OffsetCoord coord) const { return TileView::Of(Model.CellAt(coord)); }
   bool Holds(OffsetCoord coord, const Ref<TileView>& cell) const { return cell && cell == CellAt(coord); }
+  // The tile on which the model holds the cell, if it holds it.
+  std::optional<OffsetCoord> TileOf(const TileView& cell) const;
+
+  // What the player sees on a tile: the numbered cell whose view stands nearest the tile's centre, inside the circle
+  // that the tile's edges touch. A cell that pops in is there, and one that plays its destruction is not. The model
+  // runs ahead of the screen for a refill still falling and behind it for a cell that walks to a move whose turn has
+  // not come; a gesture goes by the screen.
+  TileView* DrawnCellAt(OffsetCoord coord) const;
+  // The numbered cell on the board with this id, wherever it is drawn.
+  TileView* CellById(std::uint64_t id) const;
 
   // Takes a cell out of the model. Its view is then the caller's.
   void TakeCellOff(OffsetCoord coord);

@@ -126,6 +126,10 @@ void FieldComponent::CheckNewborn() {
       .Forget("[FieldComponent] CheckNewbornAsync failed: {0}");
 }
 
+const ICellEntity* FieldComponent::DrawnCellAt(OffsetCoord coord) const {
+  return _jobs ? _jobs->Board.DrawnCellAt(coord) : nullptr;
+}
+
 IFieldMultiplierLayer& FieldComponent::Multipliers() const { return _jobs->Multipliers; }
 IFieldPromoterLayer& FieldComponent::Promoters() const { return _jobs->Promoters; }
 IFieldRankUpgraderLayer& FieldComponent::RankUpgraders() const { return _jobs->RankUpgraders; }

@@ -46,6 +46,8 @@ class FieldComponent final : public Component, public IComponent {
   void CheckNewborn() override;
 
   const BoardModel& Model() const { return _model; }
+  // The numbered cell that the screen shows on a tile, which the model may not hold there yet or any more.
+  const ICellEntity* DrawnCellAt(OffsetCoord coord) const;
   SettleState& Settle() { return _settle; }
   const SettleState& Settle() const { return _settle; }
   BoardMechanics& Mechanics() { return _mechanics; }

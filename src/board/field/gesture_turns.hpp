@@ -7,42 +7,44 @@
 
 namespace hexfold::board {
 
-// What a gesture on the board means is known only once the actions before it have ended. A booster that waits for its
-// turn may undo a move, remove cells, or open a choice that the gesture then answers; a merge, a ring or a pass that is
-// still at work changes the cells under the finger. So a gesture made while a booster waits, or pressed while the
-// board is not at rest, waits for a turn of its own in the order made, and is taken in its turn as if it were made
-// then: a move, a selection, an answer, a purchase, or nothing. A gesture made under the input lock is let go, as
+// When a gesture on the board is taken. The player aims at what the screen shows, however fast they play, so a gesture
+// is read as the board is drawn when it is made and answered at once: a tap selects in its own frame, and a move takes
+// its turn among the player's actions, behind the moves before it and the work they set off, and ahead of any gravity
+// pass or ring turn that has not begun. A booster waiting for its turn is the exception: it may undo a move, remove
+// cells or open a choice that the gesture then answers, so a gesture pressed while one waits takes a turn of its own
+// behind it, and is taken in that turn as if it were made then. A gesture made under the input lock is let go, as
 // ever.
 class GestureTurns final : public Object {
  public:
-  // Not at rest: a walk, a merge check, a refill, a split, a removal, a ring turn or a gravity pass under way or owed,
-  // or an action waiting for its turn.
   GestureTurns(SettleState& settle, HexInputController2D& input, const RoundLifetime& round);
+  // Ends its turns' tasks while it is still whole, and leaves the input as it found it.
+  ~GestureTurns() override;
 
-  // Holds the gestures back for as long as it exists, and each one made meanwhile until it has had its turn.
-  class [[nodiscard]] Hold {
+  // While one exists, a gesture pressed takes a turn of its own, as if it were made then. A booster keeps one while it
+  // waits for its turn.
+  class [[nodiscard]] Deferral {
    public:
-    explicit Hold(GestureTurns& turns);
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-    ~Hold();
+    explicit Deferral(GestureTurns& turns) : _turns(turns) { ++_turns._deferrals; }
+    Deferral(const Deferral&) = delete;
+    Deferral& operator=(const Deferral&) = delete;
+    ~Deferral() { --_turns._deferrals; }
 
    private:
     GestureTurns& _turns;
   };
-  Hold HoldGestures() { return Hold(*this); }
+  Deferral DeferGestures() { return Deferral(*this); }
+
+  // The one rule, asked at each press.
+  HexInputController2D::GestureTurn TurnOfPress() const;
 
  private:
-  SettleState::Waiter WaiterOfHeld() const;
-  Task<> TakeInTurnAsync(HexInputController2D::Gesture gesture, SettleState::Waiter waiter);
+  Task<> TakeInTurnAsync(HexInputController2D::Gesture gesture);
 
   SettleState& _settle;
   // A sibling on the board's node, which may go first when the scene is torn down.
   Ref<HexInputController2D> _input;
   const RoundLifetime& _round;
-  int _holds = 0;
-  // The press under way began while nothing but a gravity pass was due.
-  bool _isPressInAPassWait = false;
+  int _deferrals = 0;
 };
 
 }  // namespace hexfold::board

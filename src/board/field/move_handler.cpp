@@ -46,7 +46,7 @@ void MoveHandler::OnSelect(HexCollider& collider) {
   // The only colliders beside the tiles are those of the tiles for sale.
   if (!_board.Model.CellsEmpty.Contains(coord)) {
     BuyAsync(coord).Forget("[FieldComponent] BuyAsync failed: {0}");
-  } else if (TileView* cell = MovableCellAt(coord)) {
+  } else if (TileView* cell = _board.DrawnCellAt(coord)) {
     Select(*cell);
     _board.Events.DispatchEvent(CustomEventType::SelectCell);
   }
@@ -57,19 +57,19 @@ void MoveHandler::OnDeselect() {
   if (const auto copy = std::exchange(_draggedTile, nullptr)) copy->Destroy();
 }
 
-void MoveHandler::OnPairSelected(HexCollider& fromCollider, HexCollider& toCollider) {
-  if (const OffsetCoord from = TileOf(fromCollider); _round.AcceptsActions()) {
-    MoveAsync(PickedAt(from), from, TileOf(toCollider), Gesture::Taps).Forget("[FieldComponent] MoveAsync failed: {0}");
+void MoveHandler::OnPairSelected(HexCollider& /*fromCollider*/, HexCollider& toCollider) {
+  if (_round.AcceptsActions()) {
+    MoveAsync(_selectedTile, TileOf(toCollider), Gesture::Taps).Forget("[FieldComponent] MoveAsync failed: {0}");
   }
   ClearSelection();
 }
 
-void MoveHandler::OnDrag(HexCollider& fromCollider, HexCollider& toCollider) {
+void MoveHandler::OnDrag(HexCollider& /*fromCollider*/, HexCollider& toCollider, std::uint64_t cell) {
   if (!_draggedTile) {
-    TileView* cell = MovableCellAt(TileOf(fromCollider));
-    ICellEntity* copy = cell != nullptr ? _board.Factory.Create(cell->Type()) : nullptr;
+    TileView* pressed = _board.CellById(cell);
+    ICellEntity* copy = pressed != nullptr ? _board.Factory.Create(pressed->Type()) : nullptr;
     if (copy == nullptr) return;
-    Select(*cell);
+    Select(*pressed);
     copy->SetOpacity(kDragOpacity);
     _draggedTile = &copy->Entity();
     _draggedTile->SetParent(&_board.Nodes.Root);
@@ -78,22 +78,12 @@ void MoveHandler::OnDrag(HexCollider& fromCollider, HexCollider& toCollider) {
   _draggedTile->SetPosition(BoardModel::OffsetToWorld(TileOf(toCollider)));
 }
 
-void MoveHandler::OnDrop(HexCollider& fromCollider, HexCollider& toCollider) {
-  if (const OffsetCoord from = TileOf(fromCollider); _round.AcceptsActions()) {
-    MoveAsync(PickedAt(from), from, TileOf(toCollider), Gesture::Drag).Forget("[FieldComponent] MoveAsync failed: {0}");
+void MoveHandler::OnDrop(HexCollider& /*fromCollider*/, HexCollider& toCollider, std::uint64_t cell) {
+  if (_round.AcceptsActions()) {
+    MoveAsync(_board.CellById(cell), TileOf(toCollider), Gesture::Drag)
+        .Forget("[FieldComponent] MoveAsync failed: {0}");
   }
   ClearSelection();
-}
-
-// The selected cell may have merged or been carried off since it was picked up. The move is then of whatever cell
-// stands on its tile when its turn comes.
-Ref<TileView> MoveHandler::PickedAt(OffsetCoord from) const {
-  return _board.Holds(from, _selectedTile) ? _selectedTile : nullptr;
-}
-
-TileView* MoveHandler::MovableCellAt(OffsetCoord coord) const {
-  TileView* cell = _board.PendingSplitCoords.Contains(coord) ? nullptr : _board.CellAt(coord);
-  return std::ranges::find(_moving, cell) == _moving.end() ? cell : nullptr;
 }
 
 void MoveHandler::Select(TileView& cell) {
@@ -103,7 +93,7 @@ void MoveHandler::Select(TileView& cell) {
   cell.PlayAnimation(CellAnimation::Select);
 }
 
-void MoveHandler::Refuse(TileView& cell, Gesture gesture, OffsetCoord to) {
+void MoveHandler::Refuse(TileView* cell, Gesture gesture, OffsetCoord to) {
   // Both the path check and the drop report their refusal. A blocker or a tile for sale turns the drop away before the
   // path check.
   const int refusals =
@@ -111,57 +101,55 @@ void MoveHandler::Refuse(TileView& cell, Gesture gesture, OffsetCoord to) {
           ? 2
           : 1;
   for (int i = 0; i < refusals; ++i) {
-    cell.PlayAnimation(CellAnimation::WrongPath);
+    if (cell != nullptr) cell->PlayAnimation(CellAnimation::WrongPath);
     _board.Events.DispatchEvent(CustomEventType::MoveBlocked);
   }
 }
 
-// The cell sets off at once along the path that is free now, and keeps its old tile in the model until its turn. Then
-// the path is searched again on the board that the actions before have left, and the move lands, or is refused as it
-// would have been on that board. A cell that found no path at first sets off when its turn comes, and once it has
-// arrived, waits for the board to settle again.
+// The cell sets off at once along the path that is free now, unless it is on its way already, and keeps its tile in
+// the model until its turn. Then the path is searched again on the board that the actions before have left, from
+// wherever they have left the cell, and the move lands, or is refused as it would have been on that board. A cell that
+// could not set off at once does so when its turn comes, and once it has arrived, waits for the board to settle again.
 //
-// A move is made on tiles, as it would be one after the other: when the actions before have carried the picked cell
-// off its tile or merged it away, the move is of the cell that stands there when its turn comes, if any.
-Task<> MoveHandler::MoveAsync(Ref<TileView> picked, OffsetCoord from, OffsetCoord to, Gesture gesture) {
+// The move is of the cell that the player touched. When the actions before have merged it away or taken it off the
+// board, the move is refused: the player aimed at that cell, and no other takes its place.
+Task<> MoveHandler::MoveAsync(Ref<TileView> cell, OffsetCoord to, Gesture gesture) {
   co_await CancelWith(_board.Work.Token());
-  std::optional turn(_board.Settle.TakeTurn(SettleState::Waiter::Move));
-  // This move's own mark on the cell it moves: another move may have marked the same cell.
-  Ref<TileView> cell;
-  const auto take = [this, &cell](TileView* next) {
+  std::optional turn(_board.Settle.TakeTurn(SettleState::TurnKind::Move));
+  const bool isFree = cell && !IsMoving(*cell);
+  if (cell) _moving.push_back(cell);
+  const ScopeGuard settled([this, &cell] {
     if (const auto mark = std::ranges::find(_moving, cell); cell && mark != _moving.end()) _moving.erase(mark);
-    cell = next;
-    if (cell) _moving.push_back(cell);
-  };
-  const ScopeGuard settled([&take] { take(nullptr); });
-  take(picked.Get());
+  });
 
-  bool hasArrived = false;
-  if (const Path path = BoardPathfinder::FindPath(_board.Model, from, to); cell && !path.empty()) {
-    co_await GoAsync(cell, path, gesture);
-    hasArrived = true;
+  // The tile that the cell stood on when it set off, if it has.
+  std::optional<OffsetCoord> setOffFrom;
+  if (const auto from = cell ? _board.TileOf(*cell) : std::nullopt; isFree && from) {
+    if (const Path path = BoardPathfinder::FindPath(_board.Model, *from, to); !path.empty()) {
+      co_await GoAsync(cell, path, gesture);
+      setOffFrom = from;
+    }
   }
   while ((turn = co_await UntilTurnAsync(*std::move(turn), _board.Work.Token()))) {
-    if (!_board.Holds(from, cell)) {
-      // Whatever has taken it off its tile has taken its view along. The cell there now may have been picked up by a
-      // move made later, which then finds it gone in its turn, as it would have one after the other.
-      take(_board.CellAt(from));
-      if (!cell) co_return;
-      hasArrived = false;
-    }
-    const Path path = _round.AcceptsActions() ? BoardPathfinder::FindPath(_board.Model, from, to) : Path{};
+    const auto from = cell ? _board.TileOf(*cell) : std::nullopt;
+    if (!from) break;
+    // Whatever has carried it off its tile meanwhile has carried its view along.
+    if (setOffFrom != from) setOffFrom.reset();
+    // One that the actions before have carried onto the tile aimed at has no move left to make there.
+    const Path path =
+        _round.AcceptsActions() && *from != to ? BoardPathfinder::FindPath(_board.Model, *from, to) : Path{};
     if (path.empty()) break;
-    if (hasArrived) {
-      FinishMove(*cell, from, to);
+    if (setOffFrom) {
+      FinishMove(*cell, *from, to);
       co_return;
     }
     co_await GoAsync(cell, path, gesture);
-    hasArrived = true;
+    setOffFrom = from;
   }
-  if (!_board.Holds(from, cell)) co_return;
-  cell->PlaceAt(BoardModel::OffsetToWorld(from));
+  const auto from = cell ? _board.TileOf(*cell) : std::nullopt;
+  if (from) cell->PlaceAt(BoardModel::OffsetToWorld(*from));
   // A decided round turns moves away without a word.
-  if (_round.AcceptsActions()) Refuse(*cell, gesture, to);
+  if (_round.AcceptsActions()) Refuse(from ? cell.Get() : nullptr, gesture, to);
 }
 
 Task<> MoveHandler::GoAsync(Ref<TileView> cell, Path path, Gesture gesture) {
@@ -176,7 +164,7 @@ Task<> MoveHandler::GoAsync(Ref<TileView> cell, Path path, Gesture gesture) {
 
 Task<> MoveHandler::BuyAsync(OffsetCoord tile) {
   co_await CancelWith(_board.Work.Token());
-  const auto turn = co_await UntilTurnAsync(_board.Settle.TakeTurn(SettleState::Waiter::Action), _board.Work.Token());
+  const auto turn = co_await UntilTurnAsync(_board.Settle.TakeTurn(SettleState::TurnKind::Action), _board.Work.Token());
   if (turn && _round.AcceptsActions()) {
     _board.Events.DispatchEvent(CustomEventType::ExtraSlotPurchaseRequest, ExtraSlotPurchaseRequestEvent{tile});
   }

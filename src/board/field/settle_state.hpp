@@ -21,14 +21,18 @@ class SettleState {
     // The next of several refills, and the level's intro: no merge check, refill, split, removal, ring turn or gravity
     // animation is under way. A walk does not count.
     Settled,
-    // A move in its turn: nor is a refill or a ring turn owed.
+    // A move in its turn: nor is a refill owed. A gravity pass or a ring turn that has not begun lets it land first,
+    // as a move made before the pass.
     Move,
-    // Any other of the player's actions in its turn: nor is a gravity pass due. A move made while a pass waits lands
-    // before it, as the rules of gravity want; a booster or a purchase comes after it.
+    // Any other of the player's actions in its turn: nor is a gravity pass or a ring turn due. A booster or a purchase
+    // comes after them.
     Action,
     // The dead-board check and the decisions of the round: nor does a cell walk, nor an action wait for its turn.
     Check,
   };
+
+  // The kinds of the player's actions, each with what it waits for in its turn.
+  enum class TurnKind { Move, Action };
 
   // An action's place in the order, from the moment it is made until it has acted or been given up.
   class [[nodiscard]] Turn {
@@ -65,13 +69,14 @@ class SettleState {
     Waiter _waiter;
   };
 
-  // Counts for as long as it exists. It lives in the task that does the work, so it ends however that task does.
-  class [[nodiscard]] Hold {
+  // Counts a piece of work for as long as it exists. It lives in the task that does the work, so it ends however that
+  // task does.
+  class [[nodiscard]] Busy {
    public:
-    explicit Hold(int& count) : _count(count) { ++_count; }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-    ~Hold() { --_count; }
+    explicit Busy(int& count) : _count(count) { ++_count; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+    ~Busy() { --_count; }
 
    private:
     int& _count;
@@ -95,7 +100,7 @@ class SettleState {
       case Waiter::Settled:
         return _work == 0 && !_isGravityResolving;
       case Waiter::Move:
-        return IsReadyFor(Waiter::Settled) && _refillsOwed == 0 && _ringTurns == 0;
+        return IsReadyFor(Waiter::Settled) && _refillsOwed == 0;
       case Waiter::Action:
         return IsReadyFor(Waiter::Move) && _pendingSystemPasses == 0;
       case Waiter::Check:
@@ -104,11 +109,10 @@ class SettleState {
     return false;
   }
   bool IsCellWalking() const { return _walks > 0; }
-  // A ring turn is owed to a move that has ended, from its end until the rings have turned.
-  bool IsRingTurnDue() const { return _ringTurns > 0; }
 
-  // Takes the next place in the order. `waiter` is Move or Action.
-  Turn TakeTurn(Waiter waiter) {
+  // Takes the next place in the order.
+  Turn TakeTurn(TurnKind kind) {
+    const Waiter waiter = kind == TurnKind::Move ? Waiter::Move : Waiter::Action;
     const Place place{++_turnsTaken, waiter};
     if (_followUps && !_turns.empty()) {
       _turns.insert(_turns.begin() + 1 + (*_followUps)++, place);
@@ -117,7 +121,7 @@ class SettleState {
     }
     return {*this, _turnsTaken, waiter};
   }
-  // A gravity pass waits while this holds.
+  // A gravity pass or a ring turn that has not begun waits while this holds.
   bool IsMoveFirst() const { return !_turns.empty() && _turns.front().Kind == Waiter::Move; }
   bool IsFirst(const Turn& turn) const { return turn._settle == this && _turns.front().Number == turn._number; }
   // The actions before this one have ended, and so has the work they set off, ring turns and refills included.
@@ -128,16 +132,15 @@ class SettleState {
   void EndSystemPass() { _pendingSystemPasses = std::max(_pendingSystemPasses - 1, 0); }
   void SetGravityAnimating(bool value) { _isGravityResolving = value; }
 
-  Hold BeginWork() { return Begin(_work); }
-  Hold BeginWalk() { return Begin(_walks); }
-  Hold BeginRingTurn() { return Begin(_ringTurns); }
+  Busy BeginWork() { return Begin(_work); }
+  Busy BeginWalk() { return Begin(_walks); }
 
   // The refills asked for and not yet ended, the one under way included. The first runs those asked for after it, and
   // the player's actions wait for all of them, the pauses between them included.
   int RefillsOwed() const { return _refillsOwed; }
   // Gives how many are owed now, this one included.
   int OweRefill() {
-    ++_holdsBegun;
+    ++_busyBegun;
     return ++_refillsOwed;
   }
   // Gives how many are still owed.
@@ -145,7 +148,7 @@ class SettleState {
   void ForgetRefills() { _refillsOwed = 0; }
 
   // Stands still on a board that is stuck, and goes up on one that is kept busy.
-  std::uint64_t HoldsBegun() const { return _holdsBegun; }
+  std::uint64_t BusyBegun() const { return _busyBegun; }
   void ForgetSystemPasses() {
     _pendingSystemPasses = 0;
     _isGravityResolving = false;
@@ -157,15 +160,14 @@ class SettleState {
     Waiter Kind;
   };
 
-  Hold Begin(int& count) {
-    ++_holdsBegun;
-    return Hold(count);
+  Busy Begin(int& count) {
+    ++_busyBegun;
+    return Busy(count);
   }
 
-  std::uint64_t _holdsBegun = 0;
+  std::uint64_t _busyBegun = 0;
   int _work = 0;
   int _walks = 0;
-  int _ringTurns = 0;
   int _refillsOwed = 0;
   std::deque<Place> _turns;
   std::uint64_t _turnsTaken = 0;

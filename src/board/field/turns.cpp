@@ -9,13 +9,13 @@ namespace {
 // Counts the frames in which a board stands still without getting ready.
 class StuckFrames {
  public:
-  explicit StuckFrames(const SettleState& settle) : _settle(settle), _holdsBegun(settle.HoldsBegun()) {}
+  explicit StuckFrames(const SettleState& settle) : _settle(settle), _busyBegun(settle.BusyBegun()) {}
 
   // Gives whether the board is stuck now, having logged `stuckError`. `isMovingOn` says whether the waiter has moved on
   // for its own reasons.
   bool Count(bool isMovingOn, const char* stuckError) {
-    isMovingOn |= _settle.HoldsBegun() != _holdsBegun;
-    _holdsBegun = _settle.HoldsBegun();
+    isMovingOn |= _settle.BusyBegun() != _busyBegun;
+    _busyBegun = _settle.BusyBegun();
     _frames = isMovingOn ? 0 : _frames + 1;
     if (_frames < MaxStuckTurnFrames) return false;
     Log::Error(stuckError, MaxStuckTurnFrames);
@@ -24,7 +24,7 @@ class StuckFrames {
 
  private:
   const SettleState& _settle;
-  std::uint64_t _holdsBegun;
+  std::uint64_t _busyBegun;
   int _frames = 0;
 };
 

@@ -47,20 +47,21 @@ void HexInputController2D::BeginBoosterSelection(std::function<bool(OffsetCoord)
   ClearSelection();
 }
 
-void HexInputController2D::HoldGestures() {
-  if (!_isHolding) EndDragPicture();
-  _isHolding = true;
+void HexInputController2D::Take(Gesture gesture) {
+  gesture.PressedCell = CellOn(gesture.Pressed.Get());
+  gesture.ReleasedCell = CellOn(gesture.Released.Get());
+  Act(gesture);
 }
 
-void HexInputController2D::Take(const Gesture& gesture) {
+void HexInputController2D::Act(const Gesture& gesture) {
   if (_boosterSelection) {
     PickBoosterTarget(TileOf(gesture.Released.Get()));
   } else if (!gesture.Pressed) {
     // The tile it was made on is gone, and with it what the press was on.
   } else if (gesture.IsDrag) {
-    EndDrag(*gesture.Pressed, gesture.Released.Get());
+    EndDrag(gesture);
   } else {
-    EndTap(gesture.Released.Get());
+    EndTap(gesture);
   }
 }
 
@@ -113,7 +114,8 @@ void HexInputController2D::BeginPress(Vec2 screenPoint, bool isOnInterface) {
   if (isOnInterface) return;
   _pressStartWorldPos = ToWorld(screenPoint);
   _pressed = HexCollider::At(_pressStartWorldPos);
-  _isPressHeld = _isBusy && _isBusy();
+  _pressedCell = CellOn(_pressed.Get());
+  _pressTurn = _turnOf ? _turnOf() : GestureTurn::AsMade;
   _lastDragHover = nullptr;
   _isDragging = false;
 }
@@ -122,34 +124,37 @@ void HexInputController2D::UpdateDrag(Vec2 screenPoint) {
   if (!_pressed) return;
   const Vec2 point = ToWorld(screenPoint);
   _isDragging |= glm::distance(_pressStartWorldPos, point) > _dragThreshold;
-  // A drag held behind a booster is taken in its turn, and a target is picked on release: neither shows a dragged
-  // picture meanwhile. One pressed on a busy board shows it, so that the cell answers the finger.
-  if (!_isDragging || _boosterSelection || _isHolding || !HoldsCell(*_pressed)) return;
+  // A drag taken in its turn may mean something else by then, and a target is picked on release: neither shows a
+  // dragged picture meanwhile.
+  if (!_isDragging || _boosterSelection || _pressTurn == GestureTurn::InItsTurn || _pressedCell == 0) return;
   if (_lastDragHover && _lastDragHover->Contains(point)) return;
   if (HexCollider* hover = HexCollider::At(point)) {
     _lastDragHover = hover;
-    OnDrag.Raise(*_pressed, *hover);
+    OnDrag.Raise(*_pressed, *hover, _pressedCell);
   }
 }
 
 void HexInputController2D::EndPress(Vec2 screenPoint) {
-  const Gesture gesture{_pressed, HexCollider::At(ToWorld(screenPoint)), _isDragging};
+  HexCollider* released = HexCollider::At(ToWorld(screenPoint));
+  const Gesture gesture{_pressed, _pressedCell, released, CellOn(released), _isDragging, _pressTurn};
   // First, because what the release sets off may lock input, and that must not read as an interrupted drag.
   ForgetPress();
   if (!gesture.Pressed) return;
   if (!_controller->AcceptsNewActions()) {
     // Once the time is up, the player makes no new action; those made before play out.
     LetGo(gesture);
-  } else if ((_isHolding || _isPressHeld) && _onHeld) {
-    _onHeld(gesture);
+  } else if (gesture.Turn == GestureTurn::InItsTurn && _onInItsTurn) {
+    _onInItsTurn(gesture);
   } else {
-    Take(gesture);
+    Act(gesture);
   }
 }
 
-void HexInputController2D::EndDrag(HexCollider& pressed, HexCollider* target) {
-  if (target != nullptr && HoldsCell(pressed) && !HoldsCell(*target)) {
-    OnDrop.Raise(pressed, *target);
+// A drop names the cell drawn under the press, and a tile drawn empty at the release.
+void HexInputController2D::EndDrag(const Gesture& gesture) {
+  HexCollider* target = gesture.Released.Get();
+  if (target != nullptr && target != gesture.Pressed && gesture.PressedCell != 0 && gesture.ReleasedCell == 0) {
+    OnDrop.Raise(*gesture.Pressed, *target, gesture.PressedCell);
   } else {
     Deselect();
   }
@@ -161,16 +166,21 @@ void HexInputController2D::EndDragPicture() {
   _lastDragHover = nullptr;
 }
 
-void HexInputController2D::EndTap(HexCollider* target) {
-  if (target == nullptr || _selected == target) {
+// The selection is a cell, not a tile: a tap on the selected cell where it is drawn now lets it go, and one on another
+// cell drawn on its old tile picks that one.
+void HexInputController2D::EndTap(const Gesture& gesture) {
+  HexCollider* target = gesture.Released.Get();
+  if (target == nullptr || (gesture.ReleasedCell != 0 && gesture.ReleasedCell == _selectedCell)) {
     ClearSelection();
-  } else if (HoldsCell(*target)) {
+  } else if (gesture.ReleasedCell != 0) {
     ClearSelection();
     _selected = target;
+    _selectedCell = gesture.ReleasedCell;
     OnSelect.Raise(*target);
   } else if (_selected) {
     OnPairSelected.Raise(*_selected, *target);
     _selected = nullptr;
+    _selectedCell = 0;
   } else {
     OnSelect.Raise(*target);
   }
@@ -194,6 +204,8 @@ void HexInputController2D::DropPress() {
 
 void HexInputController2D::ForgetPress() {
   _pressed = nullptr;
+  _pressedCell = 0;
+  _pressTurn = GestureTurn::AsMade;
   _lastDragHover = nullptr;
   _isDragging = false;
   _activeFingerId.reset();
@@ -201,6 +213,7 @@ void HexInputController2D::ForgetPress() {
 
 void HexInputController2D::Deselect() {
   _selected = nullptr;
+  _selectedCell = 0;
   OnDeselect.Raise();
 }
 
@@ -229,8 +242,12 @@ void HexInputController2D::LogOwnEvents() {
   OnSelect.Add(this, [](HexCollider& tile) { Log::Debug("Selected: {0}", tile.GetNode().Name()); });
   OnDeselect.Add(this, [] { Log::Debug("Deselected"); });
   OnPairSelected.Add(this, logPair("Pair: {0} + {1}"));
-  OnDrag.Add(this, logPair("Drag: {0} → {1}"));
-  OnDrop.Add(this, logPair("Drop: {0} → {1}"));
+  OnDrag.Add(this, [log = logPair("Drag: {0} → {1}")](HexCollider& from, HexCollider& to, std::uint64_t /*cell*/) {
+    log(from, to);
+  });
+  OnDrop.Add(this, [log = logPair("Drop: {0} → {1}")](HexCollider& from, HexCollider& to, std::uint64_t /*cell*/) {
+    log(from, to);
+  });
 }
 
 }  // namespace hexfold::board

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -12,8 +13,9 @@
 
 namespace hexfold::board {
 
-// Turns touches and mouse presses on tile colliders into taps and drags. It knows which tiles hold a cell and nothing
-// else of the rules. The lock is one flag, not a count: the latest event decides, whoever sent it.
+// Turns touches and mouse presses on tile colliders into taps and drags. It knows which cell is drawn on each tile,
+// since the player aims at what the screen shows, and nothing else of the rules. The lock is one flag, not a count: the
+// latest event decides, whoever sent it.
 class HexInputController2D final : public Component {
  public:
   void Construct(IEventManager& events, IRoundController& controller, RoundLifetime& round);
@@ -27,42 +29,51 @@ class HexInputController2D final : public Component {
   // Leaves the mode without calling anything.
   void EndBoosterSelection() { _boosterSelection.reset(); }
 
+  // When a gesture on the board is taken, decided at its press.
+  enum class GestureTurn {
+    // At once, as the board is drawn at its press and at its release: a tap answers in its own frame, and a move
+    // takes its turn among the player's actions when it is made.
+    AsMade,
+    // In a turn of its own among the player's actions, as if it were made then, since an action before it may
+    // change what it means: a booster may undo a move, remove cells or open a choice that the gesture answers.
+    InItsTurn,
+  };
   // A press on the board and its release: a drag once the pointer has gone further than the drag threshold, a tap
-  // otherwise. `Released` is none off the board.
+  // otherwise. `Released` is none off the board. Each cell is the id of the cell drawn on the tile then, 0 for none.
   struct Gesture {
     Ref<HexCollider> Pressed;
+    std::uint64_t PressedCell = 0;
     Ref<HexCollider> Released;
+    std::uint64_t ReleasedCell = 0;
     bool IsDrag = false;
+    GestureTurn Turn = GestureTurn::AsMade;
   };
-  // A held gesture on the board does nothing when it is made: it goes to `onHeld`, to be taken later. A gesture is held
-  // when its press begins while `isBusy` holds, since the cells under it are still changing, and while the gestures
-  // are held by `HoldGestures`.
-  void RouteHeldGestures(std::function<bool()> isBusy, std::function<void(Gesture)> onHeld) {
-    _isBusy = std::move(isBusy);
-    _onHeld = std::move(onHeld);
+  // `turnOf` decides at each press when the gesture is taken; one to be taken in its turn goes to `onInItsTurn` when
+  // it is made, and does nothing until then.
+  void RouteGestures(std::function<GestureTurn()> turnOf, std::function<void(Gesture)> onInItsTurn) {
+    _turnOf = std::move(turnOf);
+    _onInItsTurn = std::move(onInItsTurn);
   }
-  // Until `EndHold`, every gesture is held, a press under way included. None shows a dragged picture meanwhile, and the
-  // picture of the press under way goes.
-  void HoldGestures();
-  void EndHold() { _isHolding = false; }
-  // Does now what the gesture would do if it were made now.
-  void Take(const Gesture& gesture);
+  // Does now what the gesture would do if it were made now, on the board as it is drawn now.
+  void Take(Gesture gesture);
   // Lets the gesture go without taking it. A drag's picture goes with it.
   void LetGo(const Gesture& gesture) {
     if (gesture.IsDrag) Deselect();
   }
 
   bool IsBlocked() const { return _isBlocked; }
+  // The id of the selected cell, 0 for none.
+  std::uint64_t SelectedCell() const { return _selectedCell; }
   bool IsBoosterSelectionMode() const { return _boosterSelection.has_value(); }
 
-  // A tap on a cell, or on an empty tile while nothing is selected.
+  // A tap on a cell, or on an empty tile while nothing is selected. "Cell" and "empty" here are as drawn.
   Signal<HexCollider&> OnSelect;
   Signal<> OnDeselect;
-  // The selected cell's tile, and the empty tile tapped after it.
+  // The tile on which the selected cell was tapped, and the empty tile tapped after it.
   Signal<HexCollider&, HexCollider&> OnPairSelected;
-  // The pressed cell's tile, and the tile under the pointer.
-  Signal<HexCollider&, HexCollider&> OnDrag;
-  Signal<HexCollider&, HexCollider&> OnDrop;
+  // The pressed tile, the tile under the pointer, and the id of the cell drawn on the pressed tile at the press.
+  Signal<HexCollider&, HexCollider&, std::uint64_t> OnDrag;
+  Signal<HexCollider&, HexCollider&, std::uint64_t> OnDrop;
   Signal<> OnAnyPress;
 
  protected:
@@ -81,9 +92,10 @@ class HexInputController2D final : public Component {
   void BeginPress(Vec2 screenPoint, bool isOnInterface);
   void UpdateDrag(Vec2 screenPoint);
   void EndPress(Vec2 screenPoint);
-  void EndDrag(HexCollider& pressed, HexCollider* target);
+  void Act(const Gesture& gesture);
+  void EndDrag(const Gesture& gesture);
   void EndDragPicture();
-  void EndTap(HexCollider* target);
+  void EndTap(const Gesture& gesture);
   void PickBoosterTarget(std::optional<OffsetCoord> target);
   void DropPress();
   void ForgetPress();
@@ -96,7 +108,10 @@ class HexInputController2D final : public Component {
   void LogOwnEvents();
 
   Vec2 ToWorld(Vec2 screenPoint) const { return _camera->ScreenToWorld(screenPoint); }
-  bool HoldsCell(const HexCollider& collider) const { return _controller->GetIdByCollider(collider) != 0; }
+  // The cell drawn on the collider's tile, 0 for none.
+  std::uint64_t CellOn(const HexCollider* collider) const {
+    return collider != nullptr ? _controller->GetIdByCollider(*collider) : 0;
+  }
 
   // World units.
   float _dragThreshold = 0.12F;
@@ -105,17 +120,17 @@ class HexInputController2D final : public Component {
   IRoundController* _controller = nullptr;
   bool _isBlocked = false;
   Ref<HexCollider> _selected;
+  std::uint64_t _selectedCell = 0;
   Ref<HexCollider> _pressed;
+  std::uint64_t _pressedCell = 0;
+  GestureTurn _pressTurn = GestureTurn::AsMade;
   Ref<HexCollider> _lastDragHover;
   Vec2 _pressStartWorldPos{0};
   bool _isDragging = false;
   std::optional<int> _activeFingerId;
   std::optional<BoosterSelection> _boosterSelection;
-  std::function<bool()> _isBusy;
-  std::function<void(Gesture)> _onHeld;
-  bool _isHolding = false;
-  // The press under way began while the board was busy.
-  bool _isPressHeld = false;
+  std::function<GestureTurn()> _turnOf;
+  std::function<void(Gesture)> _onInItsTurn;
 
   HEXFOLD_FIELDS(HexInputController2D, _dragThreshold)
 };

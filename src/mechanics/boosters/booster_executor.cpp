@@ -56,9 +56,9 @@ std::optional<BoosterRefusal> BoosterExecutor::Refusal(BoosterType type) const {
 // booster's turn, or when the round is left.
 Task<bool> BoosterExecutor::UntilTurnAsync() {
   co_await CancelWith(_round.Token());
-  const board::GestureTurns::Hold held = _gestures.HoldGestures();
+  const board::GestureTurns::Deferral deferred = _gestures.DeferGestures();
   const auto turn =
-      co_await board::UntilTurnAsync(_settle.TakeTurn(board::SettleState::Waiter::Action), _round.Token());
+      co_await board::UntilTurnAsync(_settle.TakeTurn(board::SettleState::TurnKind::Action), _round.Token());
   co_return turn.has_value() && _controller.AcceptsActions();
 }
 

@@ -69,8 +69,8 @@ void ConveyorSystem::BuildStaticArrows(const Ring& ring) {
 Task<> ConveyorSystem::RunTickAsync() {
   co_await CancelWith(_round.Token());
   const SystemPass pass(_settle);
-  // A move that arrives meanwhile lands after the turn, as it would have been made after it.
-  const auto due = _settle.BeginRingTurn();
+  // Until the cells slide, a move made meanwhile lands first, as a move made before the turn; one made while they slide
+  // lands after it.
   if (!co_await SettleAsync()) co_return;
   if (_generalConfig.PostResolveDelay > 0) co_await Delay(_generalConfig.PostResolveDelay);
   if (!_isRunning) co_return;
@@ -87,7 +87,7 @@ Task<> ConveyorSystem::RunTickAsync() {
 }
 
 Task<bool> ConveyorSystem::SettleAsync() {
-  return WaitForStillBoardAsync(&_settle, Landings::PassOver, _round.Token(),
+  return WaitForStillBoardAsync(&_settle, _round.Token(),
                                 "[ConveyorSystem] IsSettled timeout — aborting conveyor tick.");
 }
 

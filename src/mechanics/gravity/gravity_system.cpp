@@ -57,7 +57,7 @@ Task<> GravitySystem::RunGravityAsync() {
   do {
     co_await NextFrame();
     if (_generalConfig.PostResolveDelay > 0) co_await Delay(_generalConfig.PostResolveDelay);
-    const bool isStill = co_await WaitForStillBoardAsync(&_settle, Landings::HoldBack, _round.Token(),
+    const bool isStill = co_await WaitForStillBoardAsync(&_settle, _round.Token(),
                                                          "[GravitySystem] IsSettled timeout — aborting gravity pass.");
     if (!_isRunning) co_return;
 

@@ -71,7 +71,8 @@ StreakComponent* MechanicController::Queue() const { return FindComponent<Streak
 std::uint64_t MechanicController::GetIdByCollider(const HexCollider& collider) const {
   const auto* tile = collider.GetNode().Find<ICellEntity>();
   if (tile == nullptr || Field() == nullptr) return 0;
-  const ICellEntity* cell = Field()->Model().GetCellByCoordinate(tile->Coord());
+  // The player aims at what is drawn.
+  const ICellEntity* cell = Field()->DrawnCellAt(tile->Coord());
   return cell != nullptr ? cell->Id() : 0;
 }
 

@@ -5,17 +5,15 @@
 
 namespace hexfold::mechanics {
 
-Task<bool> WaitForStillBoardAsync(const board::SettleState* settle, Landings landings, CancellationToken round,
-                                  const char* timeoutText) {
+Task<bool> WaitForStillBoardAsync(const board::SettleState* settle, CancellationToken round, const char* timeoutText) {
   std::uint64_t begunByHalfTime = 0;
   for (int frame = 0; frame < MaxSettledWaitFrames; ++frame) {
-    const bool isLanding = landings == Landings::HoldBack && settle->IsMoveFirst();
-    if (settle->IsReadyFor(board::SettleState::Waiter::Settled) && !settle->IsCellWalking() && !isLanding)
+    if (settle->IsReadyFor(board::SettleState::Waiter::Settled) && !settle->IsCellWalking() && !settle->IsMoveFirst())
       co_return true;
-    if (frame == MaxSettledWaitFrames / 2) begunByHalfTime = settle->HoldsBegun();
+    if (frame == MaxSettledWaitFrames / 2) begunByHalfTime = settle->BusyBegun();
     co_await NextFrame(round);
   }
-  Log::Write(settle->HoldsBegun() == begunByHalfTime ? LogLevel::Error : LogLevel::Info, timeoutText);
+  Log::Write(settle->BusyBegun() == begunByHalfTime ? LogLevel::Error : LogLevel::Info, timeoutText);
   co_return false;
 }
 

@@ -21,14 +21,10 @@ class [[nodiscard]] SystemPass {
 
 constexpr int MaxSettledWaitFrames = 300;
 
-// Whether a move that is first in the order of the player's actions holds a pass back. A gravity pass lets it land
-// first, as a move made before the pass; a ring turn cannot, since every action waits for it.
-enum class Landings { HoldBack, PassOver };
-
-// Gives true in a frame in which the board is settled and no cell walks, at once if that is now, and false after
-// `MaxSettledWaitFrames`. The answer holds only until the caller's next wait. Giving up logs `timeoutText`: as an error
-// unless it is merely a quick player who has kept the board busy.
-Task<bool> WaitForStillBoardAsync(const board::SettleState* settle, Landings landings, CancellationToken round,
-                                  const char* timeoutText);
+// Gives true in a frame in which the board is settled, no cell walks and no move is first in the order of the player's
+// actions, at once if that is now, and false after `MaxSettledWaitFrames`. A move made before a pass begins so lands
+// first, as it would have been made before the pass. The answer holds only until the caller's next wait. Giving up logs
+// `timeoutText`: as an error unless it is merely a quick player who has kept the board busy.
+Task<bool> WaitForStillBoardAsync(const board::SettleState* settle, CancellationToken round, const char* timeoutText);
 
 }  // namespace hexfold::mechanics

@@ -125,7 +125,7 @@ TEST_F(Moves, AWalkWhoseTargetIsTakenGoesBackAndLeavesNoUndo) {
   {
     // The drop is made first, while the board is busy, so it takes the tile before the walk's turn comes.
     const auto busy = _field.Settle().BeginWork();
-    _input.OnDrop.Raise(tileAt({4, 3}), tileAt({4, 4}));
+    _input.OnDrop.Raise(tileAt({4, 3}), tileAt({4, 4}), Cell({4, 3}).Id());
     _input.OnSelect.Raise(tileAt({0, 0}));
     _input.OnPairSelected.Raise(tileAt({0, 0}), tileAt({4, 4}));
     EXPECT_TRUE(_field.Settle().IsCellWalking());
@@ -161,27 +161,31 @@ TEST_F(Moves, AMoveWaitsForABusyBoardButIsGivenUpOnAStuckOne) {
   EXPECT_EQ(CountOf(CustomEventType::MovePerformed), 0);
 }
 
-// As the same move made one after the other would: a move is made on tiles.
-TEST_F(Moves, AMoveIsOfTheCellThatStandsOnItsTileWhenItsTurnComes) {
+// A move is of the cell that the player touched: one replaced before its turn is not there to move, and nothing else
+// moves in its place.
+TEST_F(Moves, AMoveWhoseCellIsReplacedBeforeItsTurnIsRefused) {
   Lay("0,0=2");
   Pair({0, 0}, {4, 4});
   _field.Boosters().UpgradeCellBooster({0, 0});
   ComeToRest();
-  EXPECT_EQ(Position(), "4,4=4");
+  EXPECT_EQ(Position(), "0,0=4");
+  EXPECT_EQ(CountOf(CustomEventType::MoveBlocked), 1);
 
-  TapTile({4, 4});
-  _field.Boosters().UpgradeCellBooster({4, 4});
   TapTile({0, 0});
+  _field.Boosters().UpgradeCellBooster({0, 0});
+  TapTile({4, 4});
   ComeToRest();
   EXPECT_EQ(Position(), "0,0=8");
+  EXPECT_EQ(CountOf(CustomEventType::MoveBlocked), 2);
 
   Point(PointerAction::Press, {0, 0});
   Point(PointerAction::Move, {4, 4});
   _field.Boosters().UpgradeCellBooster({0, 0});
   Point(PointerAction::Release, {4, 4});
   ComeToRest();
-  EXPECT_EQ(Position(), "4,4=16");
-  EXPECT_EQ(CountOf(CustomEventType::MovePerformed), 3);
+  EXPECT_EQ(Position(), "0,0=16");
+  EXPECT_EQ(CountOf(CustomEventType::MoveBlocked), 4);
+  EXPECT_EQ(CountOf(CustomEventType::MovePerformed), 0);
 }
 
 TEST_F(Moves, AMergedNeighbourFliesInWithoutItsBounce) {

@@ -92,6 +92,9 @@ TEST_F(Spawning, AFlightThatIsCutShortStillLands) {
   Lay("");
   Refill({2});
   const OffsetCoord landing = _field.Model().FieldView.Keys().front();
+  // The player can take the cell once it is seen over its tile, before it has come to rest there.
+  while (_field.DrawnCellAt(landing) == nullptr) RunFrames(1);
+  ASSERT_EQ(_refillsLanded, 1);
   Drag(landing, {landing.Col, (landing.Row + 1) % 5});
   ComeToRest();
   EXPECT_EQ(CountOf(CustomEventType::MovePerformed), 1);

@@ -16,8 +16,8 @@ class BoardInput : public BoardTest {
     Lay("0,0=2 4,4=4");
     _input.OnSelect.Add(this, [this](HexCollider&) { _heard += "select "; });
     _input.OnDeselect.Add(this, [this] { _heard += "deselect "; });
-    _input.OnDrag.Add(this, [this](HexCollider&, HexCollider&) { _heard += "drag "; });
-    _input.OnDrop.Add(this, [this](HexCollider&, HexCollider&) { _heard += "drop "; });
+    _input.OnDrag.Add(this, [this](HexCollider&, HexCollider&, std::uint64_t) { _heard += "drag "; });
+    _input.OnDrop.Add(this, [this](HexCollider&, HexCollider&, std::uint64_t) { _heard += "drop "; });
   }
 
   std::string Heard() { return std::exchange(_heard, {}); }
@@ -124,22 +124,31 @@ TEST_F(BoardInput, ABoosterWaitsForAValidTarget) {
   EXPECT_FALSE(_input.IsBoosterSelectionMode());
 }
 
-// A held gesture does nothing when it is made, a press that began before the hold included, and is the same gesture
-// when it is taken later.
-TEST_F(BoardInput, AHeldGestureIsTakenLaterAsIfMadeThen) {
+// A gesture to be taken in its turn does nothing when it is made and shows no dragged picture, and is the same gesture
+// when it is taken later. Which turn a gesture takes is decided at its press.
+TEST_F(BoardInput, AGestureTakenInItsTurnIsTakenLaterAsIfMadeThen) {
+  using enum HexInputController2D::GestureTurn;
   std::vector<HexController2DGesture> held;
+  auto turn = AsMade;
+  _input.RouteGestures([&turn] { return turn; },
+                       [&held](HexController2DGesture gesture) { held.push_back(std::move(gesture)); });
   Point(PointerAction::Press, kCell);
   Point(PointerAction::Move, {1, 1});
   RunFrames(1);
-  _input.RouteHeldGestures([] { return false; },
-                           [&held](HexController2DGesture gesture) { held.push_back(std::move(gesture)); });
-  _input.HoldGestures();
+  // A press made before keeps its answer.
+  turn = InItsTurn;
+  Point(PointerAction::Release, kCell);
+  RunFrames(1);
+  EXPECT_EQ(Heard(), "drag deselect ");
+  Point(PointerAction::Press, kCell);
+  Point(PointerAction::Move, {1, 1});
+  RunFrames(1);
   Point(PointerAction::Move, kFree);
   Point(PointerAction::Release, kFree);
   TapTile(kOtherCell);
   TapTile({1, 1});
-  _input.EndHold();
-  EXPECT_EQ(Heard(), "drag deselect ");
+  turn = AsMade;
+  EXPECT_EQ(Heard(), "");
   ASSERT_EQ(held.size(), 3U);
   EXPECT_TRUE(held[0].IsDrag);
   EXPECT_FALSE(held[1].IsDrag || held[2].IsDrag);

@@ -107,15 +107,18 @@ TEST_F(Modifiers, HalvesMergeWhenTheyLand) {
   EXPECT_EQ(CountOf(CustomEventType::MergeBatchComplete), 1);
 }
 
-// A move from its tile waits for it to land, as the same move made one after the other would.
-TEST_F(Modifiers, AHiddenHalfMovesOnlyOnceItHasLandedAndGivesUpItsTileWhenItIsRemoved) {
+// A half is there to take only where it is drawn: not on its tile before it has flown there. One removed before it
+// lands gives up its tile.
+TEST_F(Modifiers, AHalfIsTakenWhereItIsDrawnAndGivesUpItsTileWhenItIsRemoved) {
   BeginSplit(2, "2,0=16 2,1=16 3,3=16 1,1=16");
   Pair({0, 0}, {3, 0});
   Drag({0, 0}, {3, 0});
-  EXPECT_EQ(CountOf(CustomEventType::MovePerformed), 1);
+  EXPECT_EQ(CountOf(CustomEventType::SelectCell), 0);
 
   _field.Boosters().RemoveCellBooster({0, 1});
+  ComeToRest();
   Drag({3, 3}, {0, 1});
+  Drag({0, 0}, {3, 0});
   ComeToRest();
   EXPECT_EQ(Position(), "0,1=64 3,0=4");
   EXPECT_EQ(CountOf(CustomEventType::SplitLanded), 1);

@@ -39,7 +39,7 @@ FieldComponent& BoardTest::MakeField() {
 }
 
 std::uint64_t BoardTest::GetIdByCollider(const HexCollider& collider) const {
-  const ICellEntity* cell = _field.Model().CellAt(collider.GetNode().Find<ICellEntity>()->Coord());
+  const ICellEntity* cell = _field.DrawnCellAt(collider.GetNode().Find<ICellEntity>()->Coord());
   return cell != nullptr ? cell->Id() : 0;
 }
 

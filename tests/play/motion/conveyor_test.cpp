@@ -67,15 +67,14 @@ TEST_F(ConveyorTest, ArrowsHurryBeforeTheTurnAndCalmDownAfterIt) {
   EXPECT_NEAR(Brightness(), 0.5F, 0.01F);
 }
 
-TEST_F(ConveyorTest, AMoveDuringTheCueLandsAfterTheTurnAndGetsATurnOfItsOwn) {
+TEST_F(ConveyorTest, AMoveDuringTheCueLandsBeforeTheTurnAndGetsATurnOfItsOwn) {
   PlayWithRings();
   MoveUntilCue();
-  // The cells are still changing under the taps, so they are taken, and the 4 sets off, once the ring has turned.
+  // The ring has not begun to turn, so the 4 sets off at once and lands first, as a move made before the turn would.
   Do("tap 0 4; wait 0.25; tap 3 0");
-  ASSERT_FALSE(Field().Settle().IsCellWalking());
-  StepUntil([&] { return TileOf(16) != "2,1"; });
-  EXPECT_THAT(EventsAmong({"ChainComplete", "MovePerformed"}), testing::ElementsAre("MovePerformed", "ChainComplete"));
-  EXPECT_EQ(TileOf(4), "0,4") << "the walked cell waits for the turn to land";
+  ASSERT_TRUE(Field().Settle().IsCellWalking());
+  StepUntil([&] { return TileOf(4) == "3,0"; });
+  EXPECT_EQ(TileOf(16), "2,1") << "the ring waits for the move";
   Do("settle");
   EXPECT_EQ(TileOf(4), "3,0");
   EXPECT_EQ(TileOf(16), "3,3");

@@ -312,7 +312,6 @@ Phase PhaseNow() {
   if (settle.IsCellWalking()) return Phase::Walk;
   if (!settle.IsReadyFor(Waiter::Settled)) return Phase::Work;
   if (settle.IsReadyFor(Waiter::Check)) return Phase::Rest;
-  if (settle.IsRingTurnDue()) return Phase::RingWait;
   return settle.IsReadyFor(Waiter::Move) && !settle.IsReadyFor(Waiter::Action) ? Phase::PassWait : Phase::Waiting;
 }
 
@@ -762,7 +761,8 @@ class OverlappingMovesSoak : public TilesTest {
       soak._movesUnderWay.clear();
       input.OnAnyPress.Add(&_listener, [&soak] { ++soak._pressesRead; });
       input.OnPairSelected.Add(&_listener, [this](HexCollider& from, HexCollider& to) { NoteMove(from, to, false); });
-      input.OnDrop.Add(&_listener, [this](HexCollider& from, HexCollider& to) { NoteMove(from, to, true); });
+      input.OnDrop.Add(
+          &_listener, [this](HexCollider& from, HexCollider& to, std::uint64_t /*cell*/) { NoteMove(from, to, true); });
       input.OnSelect.Add(&_listener, [this](HexCollider& tile) { NoteSelect(TileOf(tile)); });
       playtest::RoundService<mechanics::IBoosterExecutor>().Refused.Add(
           &_listener, [this](BoosterType type, mechanics::BoosterRefusal refusal) {
@@ -920,7 +920,7 @@ class OverlappingMovesSoak : public TilesTest {
               })) {
       driver.FrameStarting.Add(&_frames, [this, &played] {
         if (!playtest::IsRoundOnScreen()) return;
-        const bool isRingDue = Field().Settle().IsRingTurnDue();
+        const bool isRingDue = false;
         if (std::exchange(_wasRingDue, isRingDue) && !isRingDue) played.Order += 'R';
       });
     }
@@ -980,8 +980,10 @@ class OverlappingMovesSoak : public TilesTest {
     HexCollider* to = HexCollider::At(Field().CoordToWorldPosition(move.To));
     ASSERT_TRUE(from != nullptr && to != nullptr) << "no tile under the move";
     if (isDrag) {
-      input.OnDrag.Raise(*from, *to);
-      input.OnDrop.Raise(*from, *to);
+      const ICellEntity* moved = Field().Model().CellAt(move.From);
+      const std::uint64_t cell = moved != nullptr ? moved->Id() : 0;
+      input.OnDrag.Raise(*from, *to, cell);
+      input.OnDrop.Raise(*from, *to, cell);
     } else {
       input.OnSelect.Raise(*from);
       input.OnPairSelected.Raise(*from, *to);

@@ -1,5 +1,7 @@
 #include <bit>
 
+#include "board/field/field_component.hpp"
+#include "board/input/hex_input_controller.hpp"
 #include "foundation/states/state_machine.hpp"
 #include "foundation/utilities/text.hpp"
 #include "mechanics/goals/goal_manager.hpp"
@@ -107,6 +109,18 @@ void AddRoundCommands(Driver& driver) {
   driver.AddCommand("tiles", 0, [](const Words&, Json& answer) {
     for (const OffsetCoord tile : RoundService<board::FieldComponent>().Model().CellsEmpty.Keys()) {
       answer["tiles"].push_back(Format("{0},{1}", tile.Col, tile.Row));
+    }
+  });
+  // The board as the screen shows it, which the model may run ahead of or behind, and the selected cell's tile.
+  driver.AddCommand("drawn", 0, [](const Words&, Json& answer) {
+    const auto& field = RoundService<board::FieldComponent>();
+    const std::uint64_t selected = RoundService<board::HexInputController2D>().SelectedCell();
+    answer.update({{"drawn", Json::object()}, {"selected", nullptr}});
+    for (const OffsetCoord tile : field.Model().CellsEmpty.Keys()) {
+      const ICellEntity* cell = field.DrawnCellAt(tile);
+      if (cell == nullptr) continue;
+      answer["drawn"][Format("{0},{1}", tile.Col, tile.Row)] = static_cast<int>(cell->Type());
+      if (cell->Id() == selected) answer["selected"] = Format("{0},{1}", tile.Col, tile.Row);
     }
   });
   driver.AddCommand("where", 2, [](const Words& words, Json& answer) {
