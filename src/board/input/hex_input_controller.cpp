@@ -48,6 +48,7 @@ void HexInputController2D::BeginBoosterSelection(std::function<bool(OffsetCoord)
 }
 
 void HexInputController2D::Take(Gesture gesture) {
+  OnTaking.Raise(gesture);
   gesture.PressedCell = CellOn(gesture.Pressed.Get());
   gesture.ReleasedCell = CellOn(gesture.Released.Get());
   Act(gesture);

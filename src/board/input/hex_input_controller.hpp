@@ -75,6 +75,8 @@ class HexInputController2D final : public Component {
   Signal<HexCollider&, HexCollider&, std::uint64_t> OnDrag;
   Signal<HexCollider&, HexCollider&, std::uint64_t> OnDrop;
   Signal<> OnAnyPress;
+  // A gesture taken in its turn, just before it is read: what is drawn now is what it goes by.
+  Signal<const Gesture&> OnTaking;
 
  protected:
   void OnStarted() override;

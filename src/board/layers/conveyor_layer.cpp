@@ -21,6 +21,7 @@ void ConveyorLayer::RotateConveyorRing(const std::vector<OffsetCoord>& ring, int
   for (const TileMove& move : ShiftCells(_board, _modifiers, moves)) {
     StayBusyDuringAsync(Animate(move, config)).Forget();
   }
+  Turned.Raise();
 }
 
 void ConveyorLayer::CheckConveyorCells(const std::vector<OffsetCoord>& ring) {

@@ -22,6 +22,9 @@ class ConveyorLayer final : public IFieldConveyorLayer, public Object {
   void CheckConveyorCells(const std::vector<OffsetCoord>& ring) override;
   Node& ArrowLayer() const override { return _board.Nodes.Conveyors; }
 
+  // A ring has turned: the model holds its cells on their new tiles, and their views set off to them.
+  Signal<> Turned;
+
  private:
   RingPosition ContentOf(OffsetCoord tile) const;
   TweenHandle Animate(TileMove move, const ConveyorAnimationConfig& config);

@@ -51,6 +51,8 @@ void ConveyorTrail::CreateArrows(board::ICellFactory& factory) {
   }
 }
 
+bool ConveyorTrail::IsCueing() const { return TimeNow() < _cueEndTime; }
+
 void ConveyorTrail::OnUpdate() {
   const float seconds = DeltaTime();
   _hurry = Lerp(_hurry, TimeNow() < _cueEndTime ? 1.0F : 0.0F, Clamp01(1 - std::exp(-kCueResponse * seconds)));

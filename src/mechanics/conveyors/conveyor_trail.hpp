@@ -18,6 +18,8 @@ class ConveyorTrail final : public Component {
   void CreateArrows(board::ICellFactory& factory);
   // The arrows hurry and brighten until that moment of game time, or until a later one that they were given before.
   void CueUntil(double time) { _cueEndTime = std::max(_cueEndTime, time); }
+  // Whether a cue is announcing a turn now.
+  bool IsCueing() const;
 
  private:
   struct Arrow {
