@@ -11,10 +11,12 @@ GestureTurns::GestureTurns(SettleState& settle, HexInputController2D& input, con
                       [this](HexInputController2D::Gesture gesture) {
                         TakeInTurnAsync(std::move(gesture)).Forget("[FieldComponent] TakeInTurnAsync failed: {0}");
                       });
+  settle.WatchPresses([this] { return _input && _input->IsPressingAsMade(); });
 }
 
 GestureTurns::~GestureTurns() {
   EndLifetime();
+  _settle.WatchPresses({});
   if (_input) _input->RouteGestures({}, {});
 }
 

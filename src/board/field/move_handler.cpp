@@ -41,13 +41,13 @@ void MoveHandler::ClearSelection() {
   _input.ClearSelection();
 }
 
-void MoveHandler::OnSelect(HexCollider& collider) {
+void MoveHandler::OnSelect(HexCollider& collider, std::uint64_t cell) {
   const OffsetCoord coord = TileOf(collider);
   // The only colliders beside the tiles are those of the tiles for sale.
   if (!_board.Model.CellsEmpty.Contains(coord)) {
     BuyAsync(coord).Forget("[FieldComponent] BuyAsync failed: {0}");
-  } else if (TileView* cell = _board.DrawnCellAt(coord)) {
-    Select(*cell);
+  } else if (TileView* selected = _board.CellById(cell)) {
+    Select(*selected);
     _board.Events.DispatchEvent(CustomEventType::SelectCell);
   }
 }

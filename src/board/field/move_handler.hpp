@@ -28,7 +28,7 @@ class MoveHandler final : public Object {
   void ClearSelection();
 
  private:
-  void OnSelect(HexCollider& collider);
+  void OnSelect(HexCollider& collider, std::uint64_t cell);
   void OnDeselect();
   void OnPairSelected(HexCollider& fromCollider, HexCollider& toCollider);
   void OnDrag(HexCollider& fromCollider, HexCollider& toCollider, std::uint64_t cell);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -121,8 +122,12 @@ class SettleState {
     }
     return {*this, _turnsTaken, waiter};
   }
-  // A gravity pass or a ring turn that has not begun waits while this holds.
-  bool IsMoveFirst() const { return !_turns.empty() && _turns.front().Kind == Waiter::Move; }
+  // A gravity pass or a ring turn that has not begun waits while this holds: a move is first in the order, or a press
+  // that may become one is under way, since the player aimed at the cells as they were before the pass.
+  bool IsMoveComing() const { return (!_turns.empty() && _turns.front().Kind == Waiter::Move) || IsPressUnderWay(); }
+  bool IsPressUnderWay() const { return _isPressUnderWay && _isPressUnderWay(); }
+  // The input's answer to whether a press that may become a move is under way.
+  void WatchPresses(std::function<bool()> isPressUnderWay) { _isPressUnderWay = std::move(isPressUnderWay); }
   bool IsFirst(const Turn& turn) const { return turn._settle == this && _turns.front().Number == turn._number; }
   // The actions before this one have ended, and so has the work they set off, ring turns and refills included.
   bool IsTurnOf(const Turn& turn) const { return IsFirst(turn) && IsReadyFor(turn._waiter); }
@@ -173,6 +178,7 @@ class SettleState {
   std::uint64_t _turnsTaken = 0;
   // The actions set off so far by the one in its turn.
   std::optional<int> _followUps;
+  std::function<bool()> _isPressUnderWay;
   int _pendingSystemPasses = 0;
   bool _isGravityResolving = false;
 };

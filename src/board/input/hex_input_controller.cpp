@@ -167,23 +167,23 @@ void HexInputController2D::EndDragPicture() {
   _lastDragHover = nullptr;
 }
 
-// The selection is a cell, not a tile: a tap on the selected cell where it is drawn now lets it go, and one on another
-// cell drawn on its old tile picks that one.
+// A tap goes by the cell drawn under the finger as it is pressed. The selection is a cell, not a tile: a tap on the
+// selected cell where it is drawn now lets it go, and one on another cell drawn on its old tile picks that one.
 void HexInputController2D::EndTap(const Gesture& gesture) {
   HexCollider* target = gesture.Released.Get();
-  if (target == nullptr || (gesture.ReleasedCell != 0 && gesture.ReleasedCell == _selectedCell)) {
+  if (target == nullptr || (gesture.PressedCell != 0 && gesture.PressedCell == _selectedCell)) {
     ClearSelection();
-  } else if (gesture.ReleasedCell != 0) {
+  } else if (gesture.PressedCell != 0) {
     ClearSelection();
-    _selected = target;
-    _selectedCell = gesture.ReleasedCell;
-    OnSelect.Raise(*target);
+    _selected = gesture.Pressed;
+    _selectedCell = gesture.PressedCell;
+    OnSelect.Raise(*gesture.Pressed, gesture.PressedCell);
   } else if (_selected) {
     OnPairSelected.Raise(*_selected, *target);
     _selected = nullptr;
     _selectedCell = 0;
   } else {
-    OnSelect.Raise(*target);
+    OnSelect.Raise(*target, 0);
   }
 }
 
@@ -240,7 +240,8 @@ void HexInputController2D::LogOwnEvents() {
       Log::Debug(format, first.GetNode().Name(), second.GetNode().Name());
     };
   };
-  OnSelect.Add(this, [](HexCollider& tile) { Log::Debug("Selected: {0}", tile.GetNode().Name()); });
+  OnSelect.Add(this,
+               [](HexCollider& tile, std::uint64_t /*cell*/) { Log::Debug("Selected: {0}", tile.GetNode().Name()); });
   OnDeselect.Add(this, [] { Log::Debug("Deselected"); });
   OnPairSelected.Add(this, logPair("Pair: {0} + {1}"));
   OnDrag.Add(this, [log = logPair("Drag: {0} → {1}")](HexCollider& from, HexCollider& to, std::uint64_t /*cell*/) {

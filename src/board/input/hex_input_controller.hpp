@@ -62,12 +62,15 @@ class HexInputController2D final : public Component {
   }
 
   bool IsBlocked() const { return _isBlocked; }
+  // A press on the board is under way that is to be taken as it is made, and so may become a move.
+  bool IsPressingAsMade() const { return _pressed && _pressTurn == GestureTurn::AsMade; }
   // The id of the selected cell, 0 for none.
   std::uint64_t SelectedCell() const { return _selectedCell; }
   bool IsBoosterSelectionMode() const { return _boosterSelection.has_value(); }
 
-  // A tap on a cell, or on an empty tile while nothing is selected. "Cell" and "empty" here are as drawn.
-  Signal<HexCollider&> OnSelect;
+  // A tap on a cell, or on an empty tile while nothing is selected: the tile, and the id of the cell drawn on it at the
+  // press, 0 for an empty one.
+  Signal<HexCollider&, std::uint64_t> OnSelect;
   Signal<> OnDeselect;
   // The tile on which the selected cell was tapped, and the empty tile tapped after it.
   Signal<HexCollider&, HexCollider&> OnPairSelected;

@@ -7,9 +7,11 @@ namespace hexfold::mechanics {
 
 Task<bool> WaitForStillBoardAsync(const board::SettleState* settle, CancellationToken round, const char* timeoutText) {
   std::uint64_t begunByHalfTime = 0;
-  for (int frame = 0; frame < MaxSettledWaitFrames; ++frame) {
-    if (settle->IsReadyFor(board::SettleState::Waiter::Settled) && !settle->IsCellWalking() && !settle->IsMoveFirst())
+  for (int frame = 0; frame < MaxSettledWaitFrames;) {
+    if (settle->IsReadyFor(board::SettleState::Waiter::Settled) && !settle->IsCellWalking() && !settle->IsMoveComing())
       co_return true;
+    // A finger held on the board is waited for for as long as it stays.
+    if (!settle->IsPressUnderWay()) ++frame;
     if (frame == MaxSettledWaitFrames / 2) begunByHalfTime = settle->BusyBegun();
     co_await NextFrame(round);
   }

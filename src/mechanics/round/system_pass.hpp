@@ -21,9 +21,10 @@ class [[nodiscard]] SystemPass {
 
 constexpr int MaxSettledWaitFrames = 300;
 
-// Gives true in a frame in which the board is settled, no cell walks and no move is first in the order of the player's
-// actions, at once if that is now, and false after `MaxSettledWaitFrames`. A move made before a pass begins so lands
-// first, as it would have been made before the pass. The answer holds only until the caller's next wait. Giving up logs
+// Gives true in a frame in which the board is settled, no cell walks and no move is coming (first in the order of the
+// player's actions, or pressed and not yet released), at once if that is now, and false after `MaxSettledWaitFrames`
+// that a finger does not hold. A gesture pressed before a pass begins so lands first, as it would have been made before
+// the pass. The answer holds only until the caller's next wait. Giving up logs
 // `timeoutText`: as an error unless it is merely a quick player who has kept the board busy.
 Task<bool> WaitForStillBoardAsync(const board::SettleState* settle, CancellationToken round, const char* timeoutText);
 

@@ -126,7 +126,7 @@ TEST_F(Moves, AWalkWhoseTargetIsTakenGoesBackAndLeavesNoUndo) {
     // The drop is made first, while the board is busy, so it takes the tile before the walk's turn comes.
     const auto busy = _field.Settle().BeginWork();
     _input.OnDrop.Raise(tileAt({4, 3}), tileAt({4, 4}), Cell({4, 3}).Id());
-    _input.OnSelect.Raise(tileAt({0, 0}));
+    _input.OnSelect.Raise(tileAt({0, 0}), Cell({0, 0}).Id());
     _input.OnPairSelected.Raise(tileAt({0, 0}), tileAt({4, 4}));
     EXPECT_TRUE(_field.Settle().IsCellWalking());
   }

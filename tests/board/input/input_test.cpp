@@ -14,7 +14,7 @@ class BoardInput : public BoardTest {
 
   BoardInput() {
     Lay("0,0=2 4,4=4");
-    _input.OnSelect.Add(this, [this](HexCollider&) { _heard += "select "; });
+    _input.OnSelect.Add(this, [this](HexCollider&, std::uint64_t) { _heard += "select "; });
     _input.OnDeselect.Add(this, [this] { _heard += "deselect "; });
     _input.OnDrag.Add(this, [this](HexCollider&, HexCollider&, std::uint64_t) { _heard += "drag "; });
     _input.OnDrop.Add(this, [this](HexCollider&, HexCollider&, std::uint64_t) { _heard += "drop "; });

@@ -85,7 +85,8 @@ class OverlapTest : public TrialTest, public testing::WithParamInterface<Overlap
     for (const std::string_view word : Split(tiles, ' ')) at.push_back(ParseNumber<int>(word).value());
     auto& input = playtest::RoundService<board::HexInputController2D>();
     HexCollider& origin = ColliderOf({at.at(0), at.at(1)});
-    input.OnSelect.Raise(origin);
+    input.OnSelect.Raise(origin,
+                         playtest::RoundService<board::FieldComponent>().Model().CellAt({at.at(0), at.at(1)})->Id());
     input.OnPairSelected.Raise(origin, ColliderOf({at.at(2), at.at(3)}));
   }
 

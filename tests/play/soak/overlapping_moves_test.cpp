@@ -689,7 +689,7 @@ class OverlappingMovesSoak : public TilesTest {
         if (++played.RingTurns % std::max(soak._run->Tiles->Rings, 1) == 0) played.Effects.push_back({.Kind = 'R'});
       });
       input.OnAnyPress.Add(&_listener, [&soak] { ++soak._pressesRead; });
-      input.OnSelect.Add(&_listener, [&soak](HexCollider& /*tile*/) { soak.OnSelected(); });
+      input.OnSelect.Add(&_listener, [&soak](HexCollider& /*tile*/, std::uint64_t /*cell*/) { soak.OnSelected(); });
       input.OnDrag.Add(&_listener, [&soak](HexCollider& /*from*/, HexCollider& /*to*/, std::uint64_t cell) {
         if (soak._pressing) soak._played->Gestures[*soak._pressing].Pictures.push_back(cell);
       });
