@@ -74,16 +74,19 @@ class TouchedCellTest : public TrialTest, public testing::WithParamInterface<Tou
     Do("settle");
   }
 
-  // A tap on a cell that the screen shows selects that cell in the frame of the tap, whatever the board is doing.
+  // A tap goes by what is drawn under the finger as it is pressed: a cell shown there is selected in the frame of the
+  // tap, whatever the board is doing.
   void TapAsTheScreenShows(std::string_view command) {
     const OffsetCoord tile = command == "tap falling" ? FallingTile() : TileIn(command.substr(4));
     const std::string tap = Format("tap {0} {1}", tile.Col, tile.Row);
     const ICellEntity* touched = TouchDrawnAt(tile);
     const std::uint64_t before = TouchInput().SelectedCell();
     Do(tap);
-    if (touched == nullptr || TouchInput().IsBlocked()) return;
+    if (TouchInput().IsBlocked()) return;
     SCOPED_TRACE(tap);
-    EXPECT_EQ(TouchInput().SelectedCell(), touched->Id() == before ? 0 : touched->Id()) << "not answered in its frame";
+    // One on a tile drawn empty selects nothing, whatever arrives there during the tap.
+    const std::uint64_t owed = touched == nullptr || touched->Id() == before ? 0 : touched->Id();
+    EXPECT_EQ(TouchInput().SelectedCell(), owed) << "not answered in its frame";
   }
 
   static OffsetCoord TileIn(std::string_view words) {
@@ -132,6 +135,12 @@ const TouchCase kTouchCases[] = {
     // Dragged in the ring's cue, before the ring turns: the 8 moves, and the 16 rides on.
     {"ARingCellDraggedInTheRingsCue", kTouchRing, "0,0=16 0,1=8 4,0=64 3,0=32",
      "tap 4 0; tap 4 2; wait 0.7; drag 0 1 1 1", "64:4,0>4,2 8:0,1>1,1"},
+    // A walker is taken where it is drawn as the tap is pressed, and a tile that it reaches only during the tap was
+    // empty for the finger.
+    {"ATapOnAWalkerPicksItWhereItIsDrawn", kTouchPlain, "0,0=2 4,4=8", "tap 0 0; tap 0 4; wait 0.0667; tap 0 2",
+     "2:0,0>0,4"},
+    {"ATapOnATileThatAWalkerReachesDuringTheTap", kTouchPlain, "0,0=2 4,4=8", "tap 0 0; tap 0 4; wait 0.0333; tap 0 2",
+     "2:0,0>0,4"},
     // The tile that a walker has just left is drawn empty, and takes the next cell.
     {"ATapPairOntoTheTileThatAWalkerLeft", kTouchPlain, "0,0=64 1,0=32", "tap 0 0; tap 0 2; tap 1 0; tap 0 0",
      "64:0,0>0,2 32:1,0>0,0"},
