@@ -55,7 +55,7 @@ bool ConveyorTrail::IsCueing() const { return TimeNow() < _cueEndTime; }
 
 void ConveyorTrail::OnUpdate() {
   const float seconds = DeltaTime();
-  _hurry = Lerp(_hurry, TimeNow() < _cueEndTime ? 1.0F : 0.0F, Clamp01(1 - std::exp(-kCueResponse * seconds)));
+  _hurry = Lerp(_hurry, IsCueing() ? 1.0F : 0.0F, Clamp01(1 - std::exp(-kCueResponse * seconds)));
   _distance = std::fmod(_distance + Lerp(_idleSpeed, _cueSpeed, _hurry) * seconds, _path.Total);
   for (const Arrow& arrow : _arrows) {
     if (arrow.Group) Place(arrow, _config.TurnSpeed * seconds);
